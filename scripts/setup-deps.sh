@@ -7,6 +7,8 @@ packages=(
     cmake ninja-build g++ pkg-config
     # window
     qt6-base-dev qt6-base-dev-tools libxcb1-dev libgl-dev fonts-noto-cjk
+    # sanitizers and fuzzing
+    clang libclang-rt-14-dev
     # benchmarks
     libbenchmark-dev
     # locale-independence tests
