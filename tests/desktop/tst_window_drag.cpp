@@ -1,0 +1,115 @@
+#include "desktop/module1.h"
+
+#include <QCursor>
+#include <QMouseEvent>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+using namespace lgc;
+
+namespace {
+
+// A strip that starts the drag from any button press, as the title bar does.
+class DragStrip : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        BeginWindowDrag(window(), event->button());
+    }
+};
+
+// A frameless window with a drag strip along its top, as small as the fault needs.
+struct DragFixture {
+    QWidget window;
+    DragStrip* strip = new DragStrip(&window);
+
+    DragFixture() {
+        window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        window.setFixedSize(316, 443);
+        strip->setGeometry(0, 0, 257, 33);
+        window.move(477, 140);
+        window.show();
+    }
+    QWindow* handle() const { return window.windowHandle(); }
+    // Local position in the window of a global pointer position; the window moves meanwhile.
+    QPoint local(QPoint global) const { return handle()->mapFromGlobal(global); }
+};
+
+} // namespace
+
+class TestWindowDrag : public QObject {
+    Q_OBJECT
+
+private slots:
+    void buttons_data() {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<Qt::MouseButton>("otherButton");
+        QTest::newRow("left, with a right click meanwhile") << Qt::LeftButton << Qt::RightButton;
+        QTest::newRow("right, with a left click meanwhile") << Qt::RightButton << Qt::LeftButton;
+        QTest::newRow("middle, with a left click meanwhile") << Qt::MiddleButton << Qt::LeftButton;
+        QTest::newRow("extra button, with a middle click meanwhile")
+            << Qt::ExtraButton1 << Qt::MiddleButton;
+    }
+
+    // The offscreen platform has no window manager, so the window is moved by hand: it follows
+    // the pointer while the button is held and stops at that button's release only.
+    void window_follows_the_pointer_until_that_button_is_released_data() { buttons_data(); }
+    void window_follows_the_pointer_until_that_button_is_released() {
+        QFETCH(Qt::MouseButton, button);
+        QFETCH(Qt::MouseButton, otherButton);
+        DragFixture f;
+        QVERIFY(QTest::qWaitForWindowExposed(f.handle()));
+        const QPoint startWindow = f.window.pos();
+        const QPoint press = f.handle()->mapToGlobal(QPoint(40, 12));
+        QCursor::setPos(press);
+
+        QTest::mousePress(f.handle(), button, {}, f.local(press));
+        QTest::mouseMove(f.handle(), f.local(press + QPoint(5, 3)));
+        QCOMPARE(f.window.pos(), startWindow + QPoint(5, 3));
+        QTest::mouseMove(f.handle(), f.local(press + QPoint(-120, 260)));
+        QCOMPARE(f.window.pos(), startWindow + QPoint(-120, 260));
+
+        // Another button pressed and released on the way neither ends nor restarts the move.
+        QTest::mousePress(f.handle(), otherButton, {}, f.local(press + QPoint(-120, 260)));
+        QTest::mouseRelease(f.handle(), otherButton, {}, f.local(press + QPoint(-120, 260)));
+        QTest::mouseMove(f.handle(), f.local(press + QPoint(30, 40)));
+        QCOMPARE(f.window.pos(), startWindow + QPoint(30, 40));
+
+        QTest::mouseRelease(f.handle(), button, {}, f.local(press + QPoint(31, 42)));
+        QCOMPARE(f.window.pos(), startWindow + QPoint(31, 42));
+        QTest::mouseMove(f.handle(), f.local(press + QPoint(90, 90)));
+        QCOMPARE(f.window.pos(), startWindow + QPoint(31, 42));
+    }
+
+    // Each drag starts from where the last one left the window.
+    void a_second_drag_moves_on_from_the_new_place() {
+        DragFixture f;
+        QVERIFY(QTest::qWaitForWindowExposed(f.handle()));
+        const QPoint startWindow = f.window.pos();
+        for (int round = 1; round <= 2; ++round) {
+            const QPoint press = f.handle()->mapToGlobal(QPoint(200, 20));
+            QCursor::setPos(press);
+            QTest::mousePress(f.handle(), Qt::RightButton, {}, f.local(press));
+            QTest::mouseMove(f.handle(), f.local(press + QPoint(10, -7)));
+            QTest::mouseRelease(f.handle(), Qt::RightButton, {}, f.local(press + QPoint(10, -7)));
+        }
+        QCOMPARE(f.window.pos(), startWindow + QPoint(20, -14));
+    }
+
+    // A request without a pressed button has nothing to end it, so it must not start.
+    void no_button_starts_no_move() {
+        DragFixture f;
+        QVERIFY(QTest::qWaitForWindowExposed(f.handle()));
+        const QPoint startWindow = f.window.pos();
+        BeginWindowDrag(&f.window, Qt::NoButton);
+        QTest::mouseMove(f.handle(), QPoint(100, 100));
+        QTest::mouseMove(f.handle(), QPoint(150, 170));
+        QCOMPARE(f.window.pos(), startWindow);
+    }
+};
+
+QTEST_MAIN(TestWindowDrag)
+#include "tst_window_drag.moc"

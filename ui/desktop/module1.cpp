@@ -1,0 +1,66 @@
+#include "desktop/module1.h"
+
+#include "desktop/window_move_by_hand.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QWidget>
+#include <QWindow>
+
+#ifdef LGC_HAVE_XCB
+#include "desktop/window_move_x11.h"
+#endif
+
+namespace lgc {
+
+namespace {
+
+#ifdef LGC_HAVE_XCB
+// Once the window manager has the pointer, the release of the button goes to it and never
+// reaches this program. Qt would go on treating the button as held and send every later pointer
+// movement to the pressed widget, so nothing else would see it (the bare skin would no longer
+// hide a highlight). The window is told of the release now instead, which ends that grab.
+void ReleasePressedWidget(QWidget* window, Qt::MouseButton button) {
+    QWindow* handle = window->windowHandle();
+    const QPointF global = QCursor::pos();
+    QMouseEvent release(QEvent::MouseButtonRelease, handle->mapFromGlobal(global), global, button,
+                        QGuiApplication::mouseButtons() & ~button,
+                        QGuiApplication::keyboardModifiers());
+    QCoreApplication::sendEvent(handle, &release);
+}
+#endif
+
+} // namespace
+
+void BeginWindowDrag(QWidget* window, Qt::MouseButton button) {
+    if (window == nullptr || button == Qt::NoButton)
+        return;
+    window = window->window();
+    QWindow* handle = window->windowHandle();
+    if (handle == nullptr)
+        return;
+
+#ifdef LGC_HAVE_XCB
+    // Qt's own system move on X11 always names button 1 to the window manager, which would then
+    // wait for a left release that a right or middle drag never sends.
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        switch (detail::BeginX11WindowManagerMove(window, button)) {
+        case detail::X11MoveStart::Started:
+            ReleasePressedWidget(window, button);
+            return;
+        case detail::X11MoveStart::NotHeld:
+            return;
+        case detail::X11MoveStart::Unavailable:
+            detail::BeginWindowMoveByHand(window, button);
+            return;
+        }
+    }
+#endif
+
+    if (!handle->startSystemMove())
+        detail::BeginWindowMoveByHand(window, button);
+}
+
+} // namespace lgc

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <Qt>
+
+class QWidget;
+
+namespace lgc::detail {
+
+// Moves `window` with the pointer until `button` is released, for desktops where no window
+// manager can do it. A second request while a move is running is ignored.
+void BeginWindowMoveByHand(QWidget* window, Qt::MouseButton button);
+
+// True while a by-hand move is following the pointer.
+bool IsWindowMoveByHandRunning();
+
+} // namespace lgc::detail
