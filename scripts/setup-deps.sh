@@ -14,7 +14,7 @@ packages=(
     # locale-independence tests
     locales
     # real-desktop tests and screenshots
-    xvfb openbox xdotool x11-utils imagemagick
+    xvfb openbox xdotool x11-utils imagemagick wmctrl
 )
 
 as_root() {
