@@ -1,0 +1,291 @@
+// The window as it opens: its style, its controls with their places, fonts, colours and texts,
+// their stacking order and the keyboard focus.
+
+#include "core/gas_table.h"
+#include "window_fixture.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCompleter>
+#include <QFontInfo>
+#include <QtTest>
+
+using namespace lgc::test;
+
+namespace {
+
+// The direct child of the window that holds `w` (the selector's inner edit field belongs to
+// the selector).
+QWidget* TopLevelChild(QWidget* form, QWidget* w) {
+    while (w != nullptr && w->parentWidget() != form) {
+        w = w->parentWidget();
+    }
+    return w;
+}
+
+} // namespace
+
+class WindowStartTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { w = std::make_unique<WindowFixture>(); }
+    void cleanup() { w.reset(); }
+
+    void the_window_is_a_fixed_frameless_window_at_its_place() {
+        lgc::Form1& form = w->form();
+        QCOMPARE(form.objectName(), QStringLiteral("Form1"));
+        QCOMPARE(form.windowTitle(), QStringLiteral("Form1"));
+        QCOMPARE(form.size(), QSize(316, 443));
+        QCOMPARE(form.minimumSize(), QSize(316, 443));
+        QCOMPARE(form.maximumSize(), QSize(316, 443));
+        QCOMPARE(form.pos(), QPoint(477, 140));
+        QVERIFY(form.isWindow());
+        QVERIFY(form.windowFlags().testFlag(Qt::FramelessWindowHint));
+#ifndef Q_OS_WIN
+        // A tool window misplaces itself and its list under X11 window managers.
+        QCOMPARE(form.windowType(), Qt::Window);
+#endif
+        QVERIFY(form.testAttribute(Qt::WA_QuitOnClose));
+    }
+
+    void every_text_field_has_its_place_font_and_colour_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<int>("pointSize");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("Label1, lower limit")
+            << "Label1" << QRect(56, 243, 83, 25) << 12 << QColor(0, 0, 192);
+        QTest::newRow("Label2, critical temperature, lighter and higher")
+            << "Label2" << QRect(184, 240, 81, 25) << 12 << QColor(0, 0, 255);
+        QTest::newRow("Label3, density")
+            << "Label3" << QRect(32, 336, 121, 25) << 15 << QColor(0, 0, 192);
+        QTest::newRow("Label27, filling coefficient")
+            << "Label27" << QRect(176, 336, 121, 25) << 15 << QColor(0, 0, 192);
+    }
+
+    void every_text_field_has_its_place_font_and_colour() {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QFETCH(int, pointSize);
+        QFETCH(QColor, colour);
+        QLabel* field = w->label(name.toLatin1().constData());
+        QCOMPARE(field->geometry(), geometry);
+        QCOMPARE(field->text(), QString());
+        QCOMPARE(field->font().pointSize(), pointSize);
+        QVERIFY(field->font().bold());
+        QCOMPARE(field->font().families().value(0), QStringLiteral("SimSun"));
+        QCOMPARE(field->palette().color(QPalette::WindowText), colour);
+        QCOMPARE(field->alignment(), Qt::AlignHCenter | Qt::AlignTop);
+        QVERIFY(!field->wordWrap());
+        QVERIFY(!field->autoFillBackground());
+        QCOMPARE(field->frameShape(), QFrame::NoFrame);
+    }
+
+    void the_fields_render_in_a_song_face() {
+        // Where SimSun is missing the Noto serif stands in; a sans fallback would show
+        // Japanese glyph forms.
+        const QString family = QFontInfo(w->label("Label3")->font()).family();
+        QVERIFY2(family == QLatin1String("SimSun") || family == QLatin1String("Noto Serif CJK SC"),
+                 qPrintable(family));
+    }
+
+    void the_selector_lists_the_gases_in_order_and_starts_empty() {
+        QComboBox* combo = w->combo();
+        QCOMPARE(combo->geometry(), QRect(8, 152, 137, 20));
+        QCOMPARE(combo->font().pointSize(), 9);
+        QVERIFY(!combo->font().bold());
+        QVERIFY(combo->isEditable());
+        QCOMPARE(combo->insertPolicy(), QComboBox::NoInsert);
+        QCOMPARE(combo->count(), 156);
+        for (int i = 0; i < combo->count(); ++i) {
+            const std::string_view name = lgc::GasSelectorList[static_cast<std::size_t>(i)];
+            QCOMPARE(combo->itemText(i),
+                     QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        }
+        QCOMPARE(combo->currentIndex(), -1);
+        QCOMPARE(combo->currentText(), QString());
+        QVERIFY(combo->completer() != nullptr);
+        QVERIFY(combo->completer()->completionMode() != QCompleter::InlineCompletion);
+    }
+
+    void the_temperature_box_holds_minus_196_4_and_takes_any_text() {
+        QLineEdit* box = w->temperatureBox();
+        QCOMPARE(box->geometry(), QRect(176, 152, 113, 20));
+        QCOMPARE(box->font().pointSize(), 9);
+        QCOMPARE(box->text(), QStringLiteral("-196.4"));
+        QVERIFY(box->validator() == nullptr);
+        QCOMPARE(box->inputMask(), QString());
+        QCOMPARE(box->maxLength(), 32767);
+    }
+
+    void hot_spots_are_transparent_and_without_text_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("Label4 over partner logo 1") << "Label4" << QRect(144, 56, 25, 25);
+        QTest::newRow("Label5 over partner logo 2") << "Label5" << QRect(192, 56, 33, 25);
+        QTest::newRow("Label6 over partner logo 3") << "Label6" << QRect(240, 56, 33, 25);
+        QTest::newRow("Label10 over the close mark") << "Label10" << QRect(288, 8, 17, 17);
+        QTest::newRow("Label11 over the avatar") << "Label11" << QRect(272, 400, 33, 33);
+        QTest::newRow("Label12 over the magnifier") << "Label12" << QRect(128, 384, 49, 49);
+        QTest::newRow("Label13, the drag strip") << "Label13" << QRect(0, 0, 257, 33);
+    }
+
+    void hot_spots_are_transparent_and_without_text() {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QLabel* hotSpot = w->label(name.toLatin1().constData());
+        QCOMPARE(hotSpot->geometry(), geometry);
+        QVERIFY(hotSpot->isVisible());
+        QCOMPARE(hotSpot->text(), QString());
+        QVERIFY(hotSpot->pixmap().isNull());
+        QVERIFY(!hotSpot->autoFillBackground());
+        QCOMPARE(hotSpot->frameShape(), QFrame::NoFrame);
+        // No hand pointer: the default shape of the window.
+        QVERIFY(!hotSpot->testAttribute(Qt::WA_SetCursor));
+    }
+
+    void overlays_are_hidden_at_their_places_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("Image1, enlarged logo 1") << "Image1" << QRect(24, 48, 70, 46);
+        QTest::newRow("Image2, enlarged logo 2") << "Image2" << QRect(24, 48, 70, 47);
+        QTest::newRow("Image3, enlarged logo 3") << "Image3" << QRect(24, 48, 70, 46);
+        QTest::newRow("Image7, lit logo 1") << "Image7" << QRect(136, 48, 42, 36);
+        QTest::newRow("Image8, lit logo 2") << "Image8" << QRect(187, 48, 43, 36);
+        QTest::newRow("Image9, lit logo 3") << "Image9" << QRect(240, 48, 42, 36);
+        QTest::newRow("Image13, lit close mark") << "Image13" << QRect(283, 3, 28, 23);
+        QTest::newRow("Image14, lit avatar") << "Image14" << QRect(266, 392, 47, 50);
+        QTest::newRow("Image15, hover magnifier") << "Image15" << QRect(120, 377, 77, 62);
+        QTest::newRow("Image16, pressed magnifier") << "Image16" << QRect(120, 377, 67, 62);
+    }
+
+    void overlays_are_hidden_at_their_places() {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QLabel* overlay = w->label(name.toLatin1().constData());
+        QCOMPARE(overlay->geometry(), geometry);
+        QVERIFY(overlay->isHidden());
+        QCOMPARE(overlay->text(), QString());
+    }
+
+    void the_children_stand_in_their_stacking_order() {
+        const QStringList topmostFirst = {
+            "Text1",   "Combo1",  "Label27", "Label13", "Label12", "Image16", "Image15", "Label5",
+            "Label11", "Label10", "Label6",  "Label4",  "Label3",  "Label2",  "Label1",  "Image14",
+            "Image13", "Image9",  "Image8",  "Image7",  "Image3",  "Image2",  "Image1"};
+        QStringList actual;
+        for (QObject* child : w->form().children()) {
+            if (child->isWidgetType()) {
+                actual.prepend(child->objectName());
+            }
+        }
+        QCOMPARE(actual, topmostFirst);
+    }
+
+    // With every picture shown, the item found under a pixel is the front-most one there.
+    void the_front_most_item_takes_each_pixel_data() {
+        QTest::addColumn<QPoint>("pixel");
+        QTest::addColumn<QString>("frontMost");
+        QTest::newRow("the magnifier hot spot over both magnifier pictures")
+            << at::Magnifier << "Label12";
+        QTest::newRow("the pressed picture over the hover picture")
+            << at::Image16OutsideLabel12 << "Image16";
+        QTest::newRow("the hover picture's strip beside the pressed one")
+            << at::Image15Strip << "Image15";
+        QTest::newRow("partner 1's hot spot over its lit logo") << at::Partner1 << "Label4";
+        QTest::newRow("partner 2's hot spot over its lit logo") << at::Partner2 << "Label5";
+        QTest::newRow("partner 3's hot spot over its lit logo") << at::Partner3 << "Label6";
+        QTest::newRow("the lit logo around its hot spot") << at::Image7OutsideLabel4 << "Image7";
+        QTest::newRow("enlarged logo 3 over 2 over 1") << at::EmblemFrame << "Image3";
+        QTest::newRow("the close hot spot over its light") << at::CloseMark << "Label10";
+        QTest::newRow("the avatar hot spot over its glow") << at::Avatar << "Label11";
+        QTest::newRow("the avatar glow around its hot spot")
+            << at::Image14OutsideLabel11 << "Image14";
+        QTest::newRow("the drag strip") << at::DragStrip << "Label13";
+        QTest::newRow("the selector") << at::SelectorText << "Combo1";
+        QTest::newRow("the selector's arrow") << at::SelectorArrow << "Combo1";
+        QTest::newRow("the temperature box") << at::TemperatureBox << "Text1";
+        QTest::newRow("the filling coefficient field") << at::FillingField << "Label27";
+        QTest::newRow("the bare skin") << at::BareSkin << "";
+    }
+
+    void the_front_most_item_takes_each_pixel() {
+        QFETCH(QPoint, pixel);
+        QFETCH(QString, frontMost);
+        for (const char* name : {"Image1", "Image2", "Image3", "Image7", "Image8", "Image9",
+                                 "Image13", "Image14", "Image15", "Image16"}) {
+            w->label(name)->show();
+        }
+        QWidget* found = TopLevelChild(&w->form(), w->form().childAt(pixel));
+        QCOMPARE(found ? found->objectName() : QString(), frontMost);
+    }
+
+    void focus_starts_in_the_selector_and_tab_alternates_with_the_temperature_box() {
+        w->form().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w->form()));
+        QCOMPARE(QApplication::focusWidget(), w->combo());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w->temperatureBox());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w->combo());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), w->temperatureBox());
+    }
+
+    void no_label_or_picture_takes_the_focus() {
+        for (QLabel* item : w->form().findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            QCOMPARE(item->focusPolicy(), Qt::NoFocus);
+        }
+    }
+
+    void a_screen_reader_finds_every_control_by_name_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("accessibleName");
+        QTest::addColumn<int>("role");
+        QTest::newRow("gas selector") << "Combo1"
+                                      << "气体名称" << int(QAccessible::ComboBox);
+        QTest::newRow("temperature box") << "Text1"
+                                         << "温度" << int(QAccessible::EditableText);
+        QTest::newRow("lower limit") << "Label1"
+                                     << "计算范围下限" << int(QAccessible::StaticText);
+        QTest::newRow("critical temperature") << "Label2"
+                                              << "临界温度" << int(QAccessible::StaticText);
+        QTest::newRow("density") << "Label3"
+                                 << "密度" << int(QAccessible::StaticText);
+        QTest::newRow("filling coefficient") << "Label27"
+                                             << "充装系数" << int(QAccessible::StaticText);
+        QTest::newRow("calculate") << "Label12"
+                                   << "计算" << int(QAccessible::Button);
+        QTest::newRow("close") << "Label10"
+                               << "关闭" << int(QAccessible::Button);
+        QTest::newRow("partner 1") << "Label4"
+                                   << "合作伙伴 1" << int(QAccessible::Link);
+        QTest::newRow("partner 2") << "Label5"
+                                   << "合作伙伴 2" << int(QAccessible::Link);
+        QTest::newRow("partner 3") << "Label6"
+                                   << "合作伙伴 3" << int(QAccessible::Link);
+        QTest::newRow("author page") << "Label11"
+                                     << "作者主页" << int(QAccessible::Link);
+        QTest::newRow("drag strip") << "Label13"
+                                    << "移动窗口" << int(QAccessible::Grip);
+    }
+
+    void a_screen_reader_finds_every_control_by_name() {
+        QFETCH(QString, name);
+        QFETCH(QString, accessibleName);
+        QFETCH(int, role);
+        auto* control = w->form().findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+        QVERIFY(control != nullptr);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
+        QVERIFY(iface != nullptr);
+        QCOMPARE(iface->text(QAccessible::Name), accessibleName);
+        QCOMPARE(int(iface->role()), role);
+    }
+
+private:
+    std::unique_ptr<WindowFixture> w;
+};
+
+LGC_WINDOW_TEST_MAIN(WindowStartTest)
+#include "tst_window_start.moc"

@@ -1,0 +1,145 @@
+#include "window_fixture.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace lgc::test {
+namespace {
+
+// Qt's pointer position, in screen coordinates, is global to the process: a new window starts
+// where the last test left the pointer.
+QPoint lastPointer{-1, -1};
+
+} // namespace
+
+void PrepareWindowTestEnvironment() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    static QTemporaryDir runtimeDir; // made 0700, as XDG_RUNTIME_DIR must be
+    qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit());
+}
+
+WindowFixture::WindowFixture() : form_(std::make_unique<Form1>()) {
+    form_->show();
+    if (!QTest::qWaitForWindowExposed(form_.get())) {
+        qFatal("the main window was never exposed");
+    }
+    // Park the pointer on the drag strip, where movement does nothing, so the first move of a
+    // test always lands on a new pixel.
+    const QPoint park(200, 20);
+    move(form_->mapToGlobal(park) == lastPointer ? park + QPoint(1, 0) : park);
+}
+
+WindowFixture::~WindowFixture() = default;
+
+QLabel* WindowFixture::label(const char* name) const {
+    auto* found = form_->findChild<QLabel*>(QLatin1String(name));
+    if (found == nullptr) {
+        qFatal("no label %s", name);
+    }
+    return found;
+}
+
+QComboBox* WindowFixture::combo() const {
+    return form_->findChild<QComboBox*>(QStringLiteral("Combo1"));
+}
+
+QLineEdit* WindowFixture::temperatureBox() const {
+    return form_->findChild<QLineEdit*>(QStringLiteral("Text1"));
+}
+
+void WindowFixture::noteMove(QPoint p) {
+    const QPoint global = form_->mapToGlobal(p);
+    if (global == lastPointer) {
+        QTest::qFail("the pointer is already at this pixel; the move would be dropped", __FILE__,
+                     __LINE__);
+    }
+    lastPointer = global;
+}
+
+void WindowFixture::move(QPoint p) {
+    noteMove(p);
+    QTest::mouseMove(form_->windowHandle(), p);
+}
+
+void WindowFixture::click(QPoint p, Qt::MouseButton button) {
+    // A press away from the pointer first moves it there, as a real pointer would.
+    lastPointer = form_->mapToGlobal(p);
+    QTest::mouseClick(form_->windowHandle(), button, {}, p);
+}
+
+void WindowFixture::press(QPoint p, Qt::MouseButton button) {
+    lastPointer = form_->mapToGlobal(p);
+    QTest::mousePress(form_->windowHandle(), button, {}, p);
+}
+
+void WindowFixture::release(QPoint p, Qt::MouseButton button) {
+    lastPointer = form_->mapToGlobal(p);
+    QTest::mouseRelease(form_->windowHandle(), button, {}, p);
+}
+
+void WindowFixture::leave() {
+    if (!elsewhere_) {
+        elsewhere_ = std::make_unique<QWidget>();
+        elsewhere_->setGeometry(900, 700, 100, 100);
+        elsewhere_->show();
+        if (!QTest::qWaitForWindowExposed(elsewhere_.get())) {
+            qFatal("the other window was never exposed");
+        }
+    }
+    QPoint p(10, 10);
+    if (elsewhere_->mapToGlobal(p) == lastPointer) {
+        p += QPoint(1, 0);
+    }
+    lastPointer = elsewhere_->mapToGlobal(p);
+    QTest::mouseMove(elsewhere_->windowHandle(), p);
+}
+
+void WindowFixture::run(const Path& path) {
+    for (const Step& step : path) {
+        switch (step.kind) {
+        case Step::Move:
+            move(step.at);
+            break;
+        case Step::Click:
+            click(step.at);
+            break;
+        case Step::RightClick:
+            click(step.at, Qt::RightButton);
+            break;
+        case Step::Press:
+            press(step.at);
+            break;
+        case Step::Release:
+            release(step.at);
+            break;
+        case Step::Leave:
+            leave();
+            break;
+        }
+    }
+}
+
+void WindowFixture::typeGasName(const QString& name) {
+    // Chinese text arrives from the input method as a committed string, not as key presses.
+    QLineEdit* edit = combo()->lineEdit();
+    edit->setFocus();
+    edit->selectAll();
+    QInputMethodEvent commit;
+    commit.setCommitString(name);
+    QCoreApplication::sendEvent(edit, &commit);
+}
+
+QStringList WindowFixture::visibleOverlays() const {
+    QStringList shown;
+    for (const char* name : {"Image1", "Image2", "Image3", "Image7", "Image8", "Image9", "Image13",
+                             "Image14", "Image15", "Image16"}) {
+        if (label(name)->isVisible()) {
+            shown << QLatin1String(name);
+        }
+    }
+    return shown;
+}
+
+} // namespace lgc::test

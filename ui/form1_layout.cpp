@@ -1,0 +1,166 @@
+// The controls of the main window: their names, places, fonts, colours, start texts and their
+// stacking order.
+
+#include "core/gas_table.h"
+#include "form1.h"
+#include "form1_look.h"
+#include "pictures.h"
+#include "windowless_item.h"
+
+#include <QComboBox>
+#include <QCompleter>
+#include <QLineEdit>
+#include <array>
+
+namespace lgc {
+namespace {
+
+struct TextFieldSpec {
+    const char* name;
+    WindowlessItem* Form1::*member;
+    QRect geometry;
+    int pointSize;
+    QColor colour;
+    const char* accessibleName;
+};
+
+struct HotSpotSpec {
+    const char* name;
+    WindowlessItem* Form1::*member;
+    QRect geometry;
+    QAccessible::Role role;
+    const char* accessibleName;
+};
+
+struct OverlaySpec {
+    const char* name;
+    WindowlessItem* Form1::*member;
+    QRect geometry;
+};
+
+// Every child by name, topmost first. Each hot spot lies above the pictures that light it, so
+// it keeps the pointer and its click while they are shown; the pressed picture lies above the
+// hover picture, and the enlarged logos lie 3 over 2 over 1.
+constexpr std::array StackingTopmostFirst = {
+    "Text1",   "Combo1",  "Label27", "Label13", "Label12", "Image16", "Image15", "Label5",
+    "Label11", "Label10", "Label6",  "Label4",  "Label3",  "Label2",  "Label1",  "Image14",
+    "Image13", "Image9",  "Image8",  "Image7",  "Image3",  "Image2",  "Image1",
+};
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+void Form1::BuildControls() {
+    // Texts drawn straight onto the skin: no background, one line, centred, top-aligned.
+    const std::array<TextFieldSpec, 4> textFields = {{
+        {"Label1", &Form1::label1_, {56, 243, 83, 25}, 12, NumberBlue, "计算范围下限"},
+        {"Label2", &Form1::label2_, {184, 240, 81, 25}, 12, LightNumberBlue, "临界温度"},
+        {"Label3", &Form1::label3_, {32, 336, 121, 25}, 15, NumberBlue, "密度"},
+        {"Label27", &Form1::label27_, {176, 336, 121, 25}, 15, NumberBlue, "充装系数"},
+    }};
+    for (const TextFieldSpec& spec : textFields) {
+        auto* field = new WindowlessItem(this, QAccessible::StaticText);
+        field->setObjectName(QLatin1String(spec.name));
+        field->setGeometry(spec.geometry);
+        field->setFont(SongFont(spec.pointSize, true));
+        QPalette palette = field->palette();
+        palette.setColor(QPalette::WindowText, spec.colour);
+        field->setPalette(palette);
+        field->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        field->setWordWrap(false);
+        field->setAccessibleName(QString::fromUtf8(spec.accessibleName));
+        this->*spec.member = field;
+    }
+
+    // Transparent labels without text over the buttons drawn in the skin.
+    const std::array<HotSpotSpec, 7> hotSpots = {{
+        {"Label4", &Form1::label4_, {144, 56, 25, 25}, QAccessible::Link, "合作伙伴 1"},
+        {"Label5", &Form1::label5_, {192, 56, 33, 25}, QAccessible::Link, "合作伙伴 2"},
+        {"Label6", &Form1::label6_, {240, 56, 33, 25}, QAccessible::Link, "合作伙伴 3"},
+        {"Label10", &Form1::label10_, {288, 8, 17, 17}, QAccessible::Button, "关闭"},
+        {"Label11", &Form1::label11_, {272, 400, 33, 33}, QAccessible::Link, "作者主页"},
+        {"Label12", &Form1::label12_, {128, 384, 49, 49}, QAccessible::Button, "计算"},
+        {"Label13", &Form1::label13_, {0, 0, 257, 33}, QAccessible::Grip, "移动窗口"},
+    }};
+    for (const HotSpotSpec& spec : hotSpots) {
+        auto* hotSpot = new WindowlessItem(this, spec.role);
+        hotSpot->setObjectName(QLatin1String(spec.name));
+        hotSpot->setGeometry(spec.geometry);
+        hotSpot->setAccessibleName(QString::fromUtf8(spec.accessibleName));
+        this->*spec.member = hotSpot;
+    }
+
+    // Highlight pictures, hidden until a hot spot shows them; each keeps its picture's own size.
+    const qreal ratio = devicePixelRatioF();
+    const std::array<OverlaySpec, 10> overlays = {{
+        {"Image1", &Form1::image1_, {24, 48, 70, 46}},
+        {"Image2", &Form1::image2_, {24, 48, 70, 47}},
+        {"Image3", &Form1::image3_, {24, 48, 70, 46}},
+        {"Image7", &Form1::image7_, {136, 48, 42, 36}},
+        {"Image8", &Form1::image8_, {187, 48, 43, 36}},
+        {"Image9", &Form1::image9_, {240, 48, 42, 36}},
+        {"Image13", &Form1::image13_, {283, 3, 28, 23}},
+        {"Image14", &Form1::image14_, {266, 392, 47, 50}},
+        {"Image15", &Form1::image15_, {120, 377, 77, 62}},
+        {"Image16", &Form1::image16_, {120, 377, 67, 62}},
+    }};
+    for (const OverlaySpec& spec : overlays) {
+        auto* overlay = new WindowlessItem(this, QAccessible::Graphic);
+        overlay->setObjectName(QLatin1String(spec.name));
+        overlay->setGeometry(spec.geometry);
+        overlay->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        overlay->setPixmap(LoadSkinPicture(QLatin1String(spec.name), ratio));
+        overlay->hide();
+        this->*spec.member = overlay;
+    }
+
+    // The gas selector: picked from the list or typed, the text left exactly as typed.
+    combo1_ = new QComboBox(this);
+    combo1_->setObjectName(QStringLiteral("Combo1"));
+    combo1_->setGeometry(8, 152, 137, 20);
+    combo1_->setFont(SongFont(9, false));
+    combo1_->setEditable(true);
+    combo1_->setInsertPolicy(QComboBox::NoInsert);
+    combo1_->setMaxVisibleItems(15);
+    for (const std::string_view name : GasSelectorList) {
+        combo1_->addItem(FromUtf8(name));
+    }
+    // The standard completer would complete inline and rewrite the typed text; this one offers
+    // the names containing what was typed and changes nothing until one is picked. Case
+    // sensitive, like the lookup, so that leaving the box never respells a typed name.
+    auto* completer = new QCompleter(combo1_->model(), combo1_);
+    completer->setCompletionMode(QCompleter::PopupCompletion);
+    completer->setFilterMode(Qt::MatchContains);
+    completer->setCaseSensitivity(Qt::CaseSensitive);
+    combo1_->setCompleter(completer);
+    combo1_->setCurrentIndex(-1);
+    combo1_->setEditText(QString());
+    combo1_->setAccessibleName(QStringLiteral("气体名称"));
+
+    // The temperature box: any text, no filter; QLineEdit's limit of 32767 characters stays.
+    text1_ = new QLineEdit(QStringLiteral("-196.4"), this);
+    text1_->setObjectName(QStringLiteral("Text1"));
+    text1_->setGeometry(176, 152, 113, 20);
+    text1_->setFont(SongFont(9, false));
+    text1_->setAccessibleName(QStringLiteral("温度"));
+
+    // The pointer over an input control is that control's alone, also where the control
+    // itself leaves an event unused.
+    for (QWidget* input : {static_cast<QWidget*>(combo1_), static_cast<QWidget*>(text1_),
+                           static_cast<QWidget*>(combo1_->lineEdit())}) {
+        input->setAttribute(Qt::WA_NoMousePropagation);
+    }
+
+    for (auto it = StackingTopmostFirst.rbegin(); it != StackingTopmostFirst.rend(); ++it) {
+        findChild<QWidget*>(QLatin1String(*it), Qt::FindDirectChildrenOnly)->raise();
+    }
+
+    // Only the two inputs take the focus, so Tab goes from one to the other and back.
+    setTabOrder(combo1_, text1_);
+    combo1_->setFocus();
+}
+
+} // namespace lgc

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+
+namespace lgc {
+
+// Loads the picture `basePath` + ".png", or `basePath` + "@2x.png" on a display with more than
+// one device pixel per window pixel when that file exists. Either way the picture keeps its
+// logical size. A missing picture gives a null pixmap, and the window works without it.
+QPixmap LoadPicture(const QString& basePath, qreal devicePixelRatio);
+
+// The skin and overlay pictures of the window, by name ("skin", "Image1", ...).
+QPixmap LoadSkinPicture(const QString& name, qreal devicePixelRatio);
+
+// The program's icon in all the sizes that exist.
+QIcon LoadWindowIcon();
+
+} // namespace lgc

@@ -1,0 +1,75 @@
+// The range fields and the result fields: what is read from the inputs, what the core is asked
+// and what is written back.
+
+#include "core/calculation.h"
+#include "core/gas_table.h"
+#include "form1.h"
+#include "form1_look.h"
+#include "windowless_item.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace lgc {
+namespace {
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string_view View(const QByteArray& utf8) {
+    return {utf8.constData(), static_cast<std::size_t>(utf8.size())};
+}
+
+} // namespace
+
+void Form1::RefreshRangeFields() {
+    // The edit text as shown, untrimmed: a name with a blank after it is no gas.
+    const QByteArray name = combo1_->currentText().toUtf8();
+    const std::optional<LiquidRange> range = FindLiquidRange(View(name));
+    label1_->setText(range ? FromUtf8(range->lowerLimitText) : QString());
+    label2_->setText(range ? FromUtf8(range->criticalTempText) : QString());
+}
+
+void Form1::CalculateAndShow() {
+    // The lower limit as the last refresh left it, not looked up anew.
+    const QByteArray gasName = combo1_->currentText().toUtf8();
+    const QByteArray temperature = text1_->text().toUtf8();
+    const QByteArray lowerLimit = label1_->text().toUtf8();
+    const CalculationResult result =
+        CalculateResults(View(gasName), View(temperature), View(lowerLimit));
+
+    switch (result.outcome) {
+    case CalculationOutcome::Computed:
+        WriteResultFields(FromUtf8(result.densityText), FromUtf8(result.fillingCoefficientText),
+                          false);
+        return;
+    case CalculationOutcome::NoRange:
+        // The filling coefficient goes too: it would stand beside an empty density.
+        WriteResultFields(QString(), QString(), false);
+        return;
+    case CalculationOutcome::BadTemperature:
+        WriteResultFields(QStringLiteral("温度有误"), QString(), true);
+        return;
+    case CalculationOutcome::NoCoefficients:
+        WriteResultFields(QStringLiteral("无此气体"), QString(), true);
+        return;
+    case CalculationOutcome::AboveCritical:
+        WriteResultFields(QStringLiteral("高于临界"), QString(), true);
+        return;
+    case CalculationOutcome::NotFinite:
+        WriteResultFields(QStringLiteral("温度过低"), QString(), true);
+        return;
+    }
+}
+
+void Form1::WriteResultFields(const QString& density, const QString& fillingCoefficient,
+                              bool densityIsMessage) {
+    QPalette palette = label3_->palette();
+    palette.setColor(QPalette::WindowText, densityIsMessage ? MessageRed : NumberBlue);
+    label3_->setPalette(palette);
+    label3_->setText(density);
+    label27_->setText(fillingCoefficient);
+}
+
+} // namespace lgc
