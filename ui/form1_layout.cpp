@@ -58,8 +58,18 @@ void Form1::BuildControls() {
     const std::array<TextFieldSpec, 4> textFields = {{
         {"Label1", &Form1::label1_, {56, 243, 83, 25}, 12, NumberBlue, "计算范围下限"},
         {"Label2", &Form1::label2_, {184, 240, 81, 25}, 12, LightNumberBlue, "临界温度"},
-        {"Label3", &Form1::label3_, {32, 336, 121, 25}, 15, NumberBlue, "密度"},
-        {"Label27", &Form1::label27_, {176, 336, 121, 25}, 15, NumberBlue, "充装系数"},
+        {"Label3",
+         &Form1::label3_,
+         {32, 336, 121, 25},
+         ResultFont().pointSize(),
+         NumberBlue,
+         "密度"},
+        {"Label27",
+         &Form1::label27_,
+         {176, 336, 121, 25},
+         ResultFont().pointSize(),
+         NumberBlue,
+         "充装系数"},
     }};
     for (const TextFieldSpec& spec : textFields) {
         auto* field = new WindowlessItem(this, QAccessible::StaticText);
@@ -128,12 +138,12 @@ void Form1::BuildControls() {
     for (const std::string_view name : GasSelectorList) {
         combo1_->addItem(FromUtf8(name));
     }
-    // The standard completer would complete inline and rewrite the typed text; this one offers
-    // the names containing what was typed and changes nothing until one is picked. Case
-    // sensitive, like the lookup, so that leaving the box never respells a typed name.
-    auto* completer = new QCompleter(combo1_->model(), combo1_);
-    completer->setCompletionMode(QCompleter::PopupCompletion);
-    completer->setFilterMode(Qt::MatchContains);
+    // Typing completes nothing. A completion list would hold the pointer until it is closed,
+    // so crossing the skin after typing a name would not show its range; the standard inline
+    // completion would rewrite the typed text. A completer stays all the same, an empty and
+    // case-sensitive one: when the box is left, the selector matches the typed text to its
+    // list through it, and a case-blind match would respell "N-丁烷" as "n-丁烷".
+    auto* completer = new QCompleter(QStringList(), combo1_);
     completer->setCaseSensitivity(Qt::CaseSensitive);
     combo1_->setCompleter(completer);
     combo1_->setCurrentIndex(-1);

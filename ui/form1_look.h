@@ -15,6 +15,14 @@ inline QFont SongFont(int pointSize, bool bold) {
     return font;
 }
 
+// The result fields' numbers, and a failed calculation's message in the density field.
+inline QFont ResultFont() {
+    return SongFont(15, true);
+}
+inline QFont MessageFont() {
+    return SongFont(14, true);
+}
+
 // Numbers in the range and result fields.
 inline const QColor NumberBlue{0, 0, 192};
 inline const QColor LightNumberBlue{0, 0, 255};

@@ -65,9 +65,12 @@ void Form1::CalculateAndShow() {
 
 void Form1::WriteResultFields(const QString& density, const QString& fillingCoefficient,
                               bool densityIsMessage) {
+    // A message is red, and a point smaller: at the numbers' 15 pt the lowest strokes of the
+    // Chinese characters would fall just below the field.
     QPalette palette = label3_->palette();
     palette.setColor(QPalette::WindowText, densityIsMessage ? MessageRed : NumberBlue);
     label3_->setPalette(palette);
+    label3_->setFont(densityIsMessage ? MessageFont() : ResultFont());
     label3_->setText(density);
     label27_->setText(fillingCoefficient);
 }

@@ -105,8 +105,6 @@ private slots:
         }
         QCOMPARE(combo->currentIndex(), -1);
         QCOMPARE(combo->currentText(), QString());
-        QVERIFY(combo->completer() != nullptr);
-        QVERIFY(combo->completer()->completionMode() != QCompleter::InlineCompletion);
     }
 
     void the_temperature_box_holds_minus_196_4_and_takes_any_text() {
