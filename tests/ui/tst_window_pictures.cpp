@@ -1,0 +1,96 @@
+// The skin, the highlight pictures and the icon, at one and at two device pixels per window
+// pixel (this test also runs with QT_SCALE_FACTOR=2).
+
+#include "pictures.h"
+#include "window_fixture.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace lgc::test;
+
+class WindowPicturesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void the_double_size_file_is_taken_only_on_a_dense_display_data() {
+        QTest::addColumn<bool>("haveSingle");
+        QTest::addColumn<bool>("haveDouble");
+        QTest::addColumn<qreal>("displayRatio");
+        QTest::addColumn<qreal>("pictureRatio"); // 0: no picture
+        QTest::newRow("both files, ordinary display") << true << true << 1.0 << 1.0;
+        QTest::newRow("both files, dense display") << true << true << 2.0 << 2.0;
+        QTest::newRow("both files, 150 % display") << true << true << 1.5 << 2.0;
+        QTest::newRow("no double size file, dense display") << true << false << 2.0 << 1.0;
+        QTest::newRow("only the double size file, ordinary display") << false << true << 1.0 << 0.0;
+        QTest::newRow("no file") << false << false << 2.0 << 0.0;
+    }
+
+    void the_double_size_file_is_taken_only_on_a_dense_display() {
+        QFETCH(bool, haveSingle);
+        QFETCH(bool, haveDouble);
+        QFETCH(qreal, displayRatio);
+        QFETCH(qreal, pictureRatio);
+        QTemporaryDir dir;
+        QImage single(30, 20, QImage::Format_RGB32);
+        single.fill(Qt::red);
+        QImage twice(60, 40, QImage::Format_RGB32);
+        twice.fill(Qt::blue);
+        if (haveSingle) {
+            QVERIFY(single.save(dir.filePath("logo.png")));
+        }
+        if (haveDouble) {
+            QVERIFY(twice.save(dir.filePath("logo@2x.png")));
+        }
+
+        const QPixmap picture = lgc::LoadPicture(dir.filePath("logo"), displayRatio);
+        if (pictureRatio == 0.0) {
+            QVERIFY(picture.isNull());
+            return;
+        }
+        QCOMPARE(picture.devicePixelRatio(), pictureRatio);
+        // Either way the picture covers the same part of the window.
+        QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(30, 20));
+    }
+
+    void the_window_takes_the_pictures_for_its_display() {
+        WindowFixture w;
+        const qreal ratio = w.form().devicePixelRatioF();
+        const qreal expected = ratio > 1.0 ? 2.0 : 1.0;
+        for (const char* name : {"Image1", "Image7", "Image13", "Image16"}) {
+            const QPixmap picture = w.label(name)->pixmap();
+            QVERIFY2(!picture.isNull(), name);
+            QCOMPARE(picture.devicePixelRatio(), expected);
+            QCOMPARE(picture.deviceIndependentSize().toSize(), w.label(name)->size());
+        }
+    }
+
+    // The skin is drawn from the window's corner: its title bar is near black, the rest of its
+    // face dark grey.
+    void the_skin_fills_the_window() {
+        WindowFixture w;
+        const QImage face = w.form().grab().toImage();
+        QCOMPARE(face.deviceIndependentSize().toSize(), QSize(316, 443));
+        const qreal ratio = face.devicePixelRatio();
+        const auto pixel = [&](QPoint p) {
+            return QColor(face.pixel((p * ratio)));
+        };
+        QCOMPARE(pixel({250, 20}), QColor(24, 24, 24));
+        QCOMPARE(pixel({20, 200}), QColor(33, 31, 32));
+    }
+
+    void the_window_has_its_icon_in_every_size() {
+        WindowFixture w;
+        const QIcon icon = w.form().windowIcon();
+        QVERIFY(!icon.isNull());
+        const QList<QSize> sizes = icon.availableSizes();
+        for (const int size : {16, 32, 48, 256}) {
+            QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+        }
+    }
+};
+
+LGC_WINDOW_TEST_MAIN(WindowPicturesTest)
+#include "tst_window_pictures.moc"
