@@ -1,0 +1,26 @@
+// The shipped program's start, plus the window probe on the socket named by LGC_PROBE_SOCKET.
+// Built for the desktop test only.
+
+#include "form1.h"
+#include "pictures.h"
+#include "platform/window_style.h"
+#include "window_probe.h"
+
+#include <QApplication>
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setWindowIcon(lgc::LoadWindowIcon());
+    QApplication::setQuitOnLastWindowClosed(true);
+
+    lgc::Form1 form;
+    WindowProbe probe(&form, qEnvironmentVariable("LGC_PROBE_SOCKET"));
+    if (!probe.IsListening()) {
+        std::fputs("probe: cannot listen on $LGC_PROBE_SOCKET\n", stderr);
+        return 2;
+    }
+    form.show();
+    lgc::RequestNoTaskbarButton(&form);
+    return QApplication::exec();
+}
