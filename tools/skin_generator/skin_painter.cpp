@@ -152,10 +152,15 @@ void radialGlow(QPainter& p, QPointF centre, qreal radius, const QColor& colour,
 // ---------------------------------------------------------------------------------------------
 // Shared motifs.
 
-// A liquid drop standing on its round end, its tip up, in a box of `size` centred on `centre`
-// (unit design: 20 high, 14 wide), with the liquid level drawn as a wave.
-void drawDrop(QPainter& p, QPointF centre, qreal height, const QColor& light, const QColor& deep,
-              const QColor& highlight, bool wave) {
+// Colours of a drop: its body from tip to foot, the liquid inside it from level to foot, and the
+// light lines (the liquid's crest and the reflection); a transparent shine draws no reflection.
+struct DropColours {
+    QColor bodyTop, bodyFoot, liquidTop, liquidFoot, crest, shine;
+};
+
+// A liquid drop standing on its round end, its tip up, `height` tall and centred on `centre`
+// (unit design 20 high, 14 wide), optionally with its liquid level drawn as a wave.
+void drawDrop(QPainter& p, QPointF centre, qreal height, const DropColours& colours, bool wave) {
     p.save();
     p.translate(centre);
     p.scale(height / 20, height / 20);
@@ -167,40 +172,41 @@ void drawDrop(QPainter& p, QPointF centre, qreal height, const QColor& light, co
     drop.cubicTo(-7, -2.2, -2.2, -6.4, 0, -10);
 
     QLinearGradient body(0, -10, 0, 10);
-    body.setColorAt(0, light);
-    body.setColorAt(1, deep);
+    body.setColorAt(0, colours.bodyTop);
+    body.setColorAt(1, colours.bodyFoot);
     p.setPen(Qt::NoPen);
     p.setBrush(body);
     p.drawPath(drop);
 
     if (wave) {
-        p.setClipPath(drop);
-        QPainterPath liquid;
-        liquid.moveTo(-8, 3.2);
-        liquid.cubicTo(-4.5, 0.8, -2, 0.8, 0, 3);
-        liquid.cubicTo(2, 5.2, 4.5, 5.2, 8, 2.6);
-        liquid.lineTo(8, 11);
-        liquid.lineTo(-8, 11);
-        liquid.closeSubpath();
-        p.setBrush(withAlpha(deep.darker(125), 0.85));
-        p.drawPath(liquid);
         QPainterPath crest;
         crest.moveTo(-8, 3.2);
         crest.cubicTo(-4.5, 0.8, -2, 0.8, 0, 3);
         crest.cubicTo(2, 5.2, 4.5, 5.2, 8, 2.6);
+        QPainterPath liquid = crest;
+        liquid.lineTo(8, 11);
+        liquid.lineTo(-8, 11);
+        liquid.closeSubpath();
+        p.setClipPath(drop);
+        QLinearGradient deep(0, 1, 0, 10);
+        deep.setColorAt(0, colours.liquidTop);
+        deep.setColorAt(1, colours.liquidFoot);
+        p.setBrush(deep);
+        p.drawPath(liquid);
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(withAlpha(highlight, 0.9), 0.9, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(colours.crest, 0.9, Qt::SolidLine, Qt::RoundCap));
         p.drawPath(crest);
         p.setClipping(false);
     }
 
-    // Reflection on the upper left of the drop.
-    QPainterPath shine;
-    shine.moveTo(-2.6, -4.6);
-    shine.cubicTo(-3.9, -2.8, -4.8, -1, -4.9, 1.2);
-    p.setPen(QPen(withAlpha(highlight, 0.85), 1.5, Qt::SolidLine, Qt::RoundCap));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(shine);
+    if (colours.shine.alpha() > 0) {
+        QPainterPath shine;
+        shine.moveTo(-2.6, -4.6);
+        shine.cubicTo(-3.9, -2.8, -4.8, -1, -4.9, 1.2);
+        p.setPen(QPen(colours.shine, 1.5, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(shine);
+    }
     p.restore();
 }
 
@@ -247,7 +253,10 @@ void drawMakerEmblem(QPainter& p, const QRectF& r) {
     face.setColorAt(1, QColor(222, 236, 250));
     p.setBrush(face);
     p.drawEllipse(QPointF(0, 0), 12.6, 12.6);
-    drawDrop(p, QPointF(0, 0.4), 19, QColor(72, 204, 255), QColor(0, 86, 204), Qt::white, true);
+    drawDrop(p, QPointF(0, 0.4), 19,
+             {QColor(72, 204, 255), QColor(0, 86, 204), QColor(0, 92, 196), QColor(0, 54, 150),
+              QColor(255, 255, 255, 230), QColor(255, 255, 255, 215)},
+             true);
     p.restore();
 }
 
@@ -269,8 +278,11 @@ void drawAppIcon(QPainter& p, qreal size) {
         const qreal half = size / 96;
         p.drawRoundedRect(tile.adjusted(half, half, -half, -half), radius, radius);
     }
+    // A glass drop, half filled: white above the level, bright blue below.
     drawDrop(p, tile.center() + QPointF(0, size * 0.01), tile.height() * 0.72,
-             QColor(255, 255, 255), QColor(150, 224, 255), QColor(40, 120, 220), size >= 24);
+             {QColor(255, 255, 255), QColor(214, 238, 255), QColor(84, 200, 255),
+              QColor(20, 118, 226), QColor(255, 255, 255), QColor(0, 0, 0, 0)},
+             size >= 24);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -302,12 +314,12 @@ void drawBevel(QPainter& p) {
 
 void drawTitle(QPainter& p) {
     // The light edge is a stroke half outside the glyphs; fit the glyphs inside it.
-    const qreal edge = 1.1;
+    const qreal edge = 0.85;
     const QPainterPath text =
         fittedText(QStringLiteral(u"液化气体密度计算"), outlineFont(SansFamily, true),
                    TitleRect.adjusted(edge, edge, -edge, -edge));
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(226, 236, 255), 2 * edge, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(QColor(214, 228, 255), 2 * edge, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(text);
     QLinearGradient blue(0, TitleRect.top(), 0, TitleRect.bottom());
     blue.setColorAt(0, QColor(86, 156, 255));
@@ -441,7 +453,7 @@ void drawLogoHalo(QPainter& p, const QRectF& logo) {
     const QRectF frame = logo.adjusted(-2, -2, 2, 2);
     QPainterPath outline;
     outline.addRoundedRect(frame.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
-    strokeGlow(p, outline, QColor(176, 214, 255, 170), 3.2, 8);
+    strokeGlow(p, outline, QColor(186, 220, 255, 235), 3.1, 9);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(214, 234, 255));
     p.drawPath(outline);
