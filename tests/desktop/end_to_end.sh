@@ -174,7 +174,15 @@ drag() {
         xdotool mousemove $((wx + x + dx * i / 4)) $((wy + y + dy * i / 4))
         sleep 0.03
     done
-    expect_at $((wx + dx)) $((wy + dy)) "$what, button held"
+    # Should the window manager have taken the pointer only after the last step, it has seen
+    # no motion yet: a nudge there and back gives it one, at the same final place.
+    follows() {
+        at "$1" "$2" && return 0
+        xdotool mousemove_relative 1 0 mousemove_relative -- -1 0
+        return 1
+    }
+    wait_until 3 follows $((wx + dx)) $((wy + dy)) ||
+        fail "$what, button held: window at $(geometry), expected $((wx + dx)) $((wy + dy)) 316 443"
     xdotool mouseup "$button"
     # Once the button is up, moving the pointer leaves the window where it is.
     xdotool mousemove_relative -- 23 -17
