@@ -15,6 +15,8 @@ packages=(
     locales
     # real-desktop tests and screenshots
     xvfb openbox xdotool x11-utils imagemagick wmctrl
+    # the Debian package and its desktop metadata
+    dpkg-dev file desktop-file-utils appstream
 )
 
 as_root() {

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Builds the Debian package from this build tree, unpacks it into a scratch root, checks its
+# files and control fields, validates the desktop metadata, and starts the unpacked program.
+# Usage: check_deb_package.sh BUILD_DIR APP_ID EXECUTABLE VERSION
+set -euo pipefail
+build_dir=$1 app_id=$2 exe=$3 version=$4
+
+work=$(mktemp -d)
+app_pid=
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+(cd "$work" && cpack -G DEB -B "$work/out" --config "$build_dir/CPackConfig.cmake" >"$work/cpack.log" 2>&1) ||
+    { cat "$work/cpack.log"; fail "cpack failed"; }
+
+arch=$(dpkg --print-architecture)
+deb="$work/out/${exe}_${version}_${arch}.deb"
+[ -f "$deb" ] || fail "no $deb; cpack made: $(ls "$work/out")"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = "$exe" ] || fail "Package is '$(field Package)'"
+[ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)'"
+[ "$(field Section)" = "science" ] || fail "Section is '$(field Section)'"
+[ -n "$(field Maintainer)" ] || fail "no Maintainer"
+field Description | grep -q 'liquefied gases' || fail "Description: $(field Description)"
+depends=$(field Depends)
+for dep in fonts-noto-cjk libqt6widgets6 libqt6gui6 libc6; do
+    grep -q "$dep" <<<"$depends" || fail "Depends lacks $dep: $depends"
+done
+
+root="$work/root"
+dpkg-deb -x "$deb" "$root"
+expected=(
+    "usr/bin/$exe"
+    "usr/share/applications/$app_id.desktop"
+    "usr/share/metainfo/$app_id.metainfo.xml"
+)
+for size in 16 24 32 48 64 128 256; do
+    expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
+done
+actual=$(cd "$root" && find . -type f | sed 's#^\./##' | sort)
+wanted=$(printf '%s\n' "${expected[@]}" | sort)
+[ "$actual" = "$wanted" ] || fail "file list differs:
+$(diff <(echo "$wanted") <(echo "$actual"))"
+
+for size in 16 24 32 48 64 128 256; do
+    got=$(identify -format '%wx%h' "$root/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
+    [ "$got" = "${size}x${size}" ] || fail "icon ${size}x${size} is $got"
+done
+
+desktop-file-validate "$root/usr/share/applications/$app_id.desktop" || fail "desktop entry invalid"
+appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/$app_id.metainfo.xml" ||
+    fail "metainfo invalid"
+
+# The unpacked program opens its window on a real X server.
+export XDG_RUNTIME_DIR="$work/xdg" && mkdir -m 0700 "$XDG_RUNTIME_DIR"
+cat >"$work/open.sh" <<SH
+"$root/usr/bin/$exe" &
+pid=\$!
+xdotool search --sync --onlyvisible --name '^Form1\$' >/dev/null &
+search=\$!
+for _ in \$(seq 100); do
+    kill -0 \$search 2>/dev/null || break
+    kill -0 \$pid 2>/dev/null || { echo "program ended early"; exit 1; }
+    sleep 0.1
+done
+kill \$search 2>/dev/null && { echo "no window within 10 s"; kill \$pid; exit 1; }
+kill \$pid
+SH
+xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/open.sh" || fail "the unpacked program did not open its window"
+echo "package $deb: fields, files, metadata and start-up OK"
