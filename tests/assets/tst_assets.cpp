@@ -61,6 +61,21 @@ int luminance(QRgb c) {
     return qGray(c);
 }
 
+// Bounding box, in device pixels, of the pixels inside `area` that differ from `ground`.
+QRect inkBounds(const QImage& image, QRect area, QRgb ground) {
+    QRect bounds;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixel(x, y) != ground)
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+// A box given by its first and last pixel, both included.
+QRect box(int x0, int y0, int x1, int y1) {
+    return QRect(QPoint(x0, y0), QPoint(x1, y1));
+}
+
 } // namespace
 
 class TestAssets : public QObject {
@@ -71,6 +86,8 @@ private slots:
     void every_picture_is_embedded_at_its_size();
     void skin_shows_each_element_in_its_colour_data();
     void skin_shows_each_element_in_its_colour();
+    void drawn_elements_fill_exactly_their_boxes_data();
+    void drawn_elements_fill_exactly_their_boxes();
     void bevel_lines_frame_the_face_data();
     void bevel_lines_frame_the_face();
     void white_logo_tiles_lie_where_their_hot_spots_are_data();
@@ -158,6 +175,44 @@ void TestAssets::skin_shows_each_element_in_its_colour() {
     for (int dy = 0; dy < scale; ++dy)
         for (int dx = 0; dx < scale; ++dx)
             QCOMPARE(hex(skin.pixel(at * scale + QPoint(dx, dy))), hex(colour));
+}
+
+void TestAssets::drawn_elements_fill_exactly_their_boxes_data() {
+    QTest::addColumn<QRect>("expected");
+    QTest::addColumn<QRgb>("ground");
+    QTest::newRow("title") << box(61, 5, 234, 23) << TitleBar;
+    QTest::newRow("close mark") << box(288, 7, 304, 19) << TitleBar;
+    QTest::newRow("emblem frame") << box(9, 38, 109, 100) << Background;
+    QTest::newRow("gas name caption") << box(24, 122, 115, 137) << Background;
+    QTest::newRow("temperature caption") << box(203, 122, 259, 137) << Background;
+    QTest::newRow("range caption") << box(107, 211, 214, 229) << Background;
+    QTest::newRow("density caption") << box(46, 301, 135, 322) << Background;
+    QTest::newRow("filling coefficient caption") << box(195, 301, 275, 321) << Background;
+    QTest::newRow("box behind the lower limit") << box(39, 237, 149, 268) << Background;
+    QTest::newRow("box behind the critical temperature") << box(171, 234, 281, 265) << Background;
+    QTest::newRow("box behind the density") << box(27, 330, 154, 368) << Background;
+    QTest::newRow("box behind the filling coefficient") << box(170, 329, 297, 367) << Background;
+    QTest::newRow("magnifier over its sheet") << box(131, 383, 177, 431) << Background;
+    QTest::newRow("avatar") << box(273, 398, 307, 432) << Background;
+}
+
+// The fields of the window lie on these boxes and under these captions; searched a few pixels
+// around each box, which reaches no neighbouring element.
+void TestAssets::drawn_elements_fill_exactly_their_boxes() {
+    QFETCH(QRect, expected);
+    QFETCH(QRgb, ground);
+    const QRect around = expected.adjusted(-4, -4, 4, 4);
+    QCOMPARE(inkBounds(picture(QStringLiteral("skin"), 1), around, ground), expected);
+    // At 2x an edge that barely touches a window pixel may leave its outer device pixel blank.
+    const QRect doubled(expected.topLeft() * 2, expected.size() * 2);
+    const QRect ink = inkBounds(picture(QStringLiteral("skin"), 2),
+                                QRect(around.topLeft() * 2, around.size() * 2), ground);
+    QVERIFY2(doubled.contains(ink) && ink.adjusted(-1, -1, 1, 1).contains(doubled),
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                            .arg(ink.x())
+                            .arg(ink.y())
+                            .arg(ink.width())
+                            .arg(ink.height())));
 }
 
 void TestAssets::bevel_lines_frame_the_face_data() {

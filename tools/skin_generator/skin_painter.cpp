@@ -477,11 +477,11 @@ void drawCaptions(QPainter& p) {
         p.drawPath(fittedText(QString::fromUtf16(caption.text), font, caption.rect));
 }
 
-// A rounded field box: flat inside, so the text on it reads evenly, with a soft light rim.
+// A rounded field box: flat inside, so the text on it reads evenly, with a soft light rim that
+// stays within the box.
 void drawFieldBox(QPainter& p, const QRectF& r, const QColor& fill, const QColor& rim) {
     QPainterPath shape;
     shape.addRoundedRect(r, 7, 7);
-    strokeGlow(p, shape, withAlpha(rim, 0.22), 1.6, 4);
     p.setPen(Qt::NoPen);
     p.setBrush(fill);
     p.drawPath(shape);
@@ -508,7 +508,7 @@ void drawResultBoxes(QPainter& p) {
 constexpr qreal SheetFold = 8;
 constexpr QPointF LensCentre = MagnifierRect.topLeft() + QPointF(27.5, 23.5);
 constexpr qreal LensRadius = 11.2;
-constexpr QPointF HandleEnd = MagnifierRect.topLeft() + QPointF(44.4, 46.4);
+constexpr QPointF HandleEnd = MagnifierRect.topLeft() + QPointF(43.2, 45.2);
 constexpr qreal HandleWidth = 5.4;
 
 QPointF handlePoint(qreal distance) {
