@@ -7,9 +7,12 @@
 #include "pictures.h"
 #include "windowless_item.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCompleter>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <algorithm>
 #include <array>
 
 namespace lgc {
@@ -135,9 +138,15 @@ void Form1::BuildControls() {
     combo1_->setEditable(true);
     combo1_->setInsertPolicy(QComboBox::NoInsert);
     combo1_->setMaxVisibleItems(15);
+    int widestName = 0;
     for (const std::string_view name : GasSelectorList) {
         combo1_->addItem(FromUtf8(name));
+        widestName = std::max(widestName, combo1_->fontMetrics().horizontalAdvance(
+                                              combo1_->itemText(combo1_->count() - 1)));
     }
+    // The open list may reach beyond the window, so that the longest names show whole.
+    combo1_->view()->setMinimumWidth(widestName +
+                                     combo1_->view()->verticalScrollBar()->sizeHint().width() + 16);
     // Typing completes nothing. A completion list would hold the pointer until it is closed,
     // so crossing the skin after typing a name would not show its range; the standard inline
     // completion would rewrite the typed text. A completer stays all the same, an empty and

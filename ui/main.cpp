@@ -7,6 +7,10 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setWindowIcon(lgc::LoadWindowIcon());
+#ifdef LGC_APP_ID
+    // Lets the desktop match the window to the installed launcher and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(LGC_APP_ID));
+#endif
     // Whatever closes the window ends the program, with status 0.
     QApplication::setQuitOnLastWindowClosed(true);
 

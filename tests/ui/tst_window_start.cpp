@@ -4,6 +4,7 @@
 #include "core/gas_table.h"
 #include "window_fixture.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QCompleter>
@@ -105,6 +106,22 @@ private slots:
         }
         QCOMPARE(combo->currentIndex(), -1);
         QCOMPARE(combo->currentText(), QString());
+    }
+
+    void the_open_list_shows_the_longest_names_whole() {
+        QComboBox* combo = w->combo();
+        combo->showPopup();
+        QAbstractItemView* list = combo->view();
+        QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+        QCOMPARE(list->window()->mapToGlobal(QPoint(0, 0)).x(),
+                 combo->mapToGlobal(QPoint(0, 0)).x());
+        int widest = 0;
+        for (int i = 0; i < combo->count(); ++i) {
+            widest = std::max(widest, list->fontMetrics().horizontalAdvance(combo->itemText(i)));
+        }
+        QVERIFY2(list->viewport()->width() >= widest,
+                 qPrintable(QStringLiteral("%1 < %2").arg(list->viewport()->width()).arg(widest)));
+        combo->hidePopup();
     }
 
     void the_temperature_box_holds_minus_196_4_and_takes_any_text() {
