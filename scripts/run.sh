@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the calculator and opens it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup-deps.sh
+cmake --preset app >/dev/null
+cmake --build --preset app
+exec build/app/ui/liquefied-gas-calculator
