@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The real program on its own X server under openbox, driven with xdotool as a person would:
-# where the window opens and what it asks of the window manager, dragging by the title strip
-# with each button, the close mark and a close from the window manager, the links, and one whole
-# calculation, read back through the probe variant of the program.
+# The real program on its own X server, driven with xdotool as a person would. First on the bare
+# server, where the window is moved by hand; then under openbox: where the window opens and what
+# it asks of the window manager, dragging by the title strip with each button, the close mark and
+# a close from the window manager, the links, and one whole calculation, read back through the
+# probe variant of the program; last after the window manager has died.
 #
 # usage: end_to_end.sh PROGRAM PROBE_PROGRAM PROBE_QUERY
 # With LGC_DESKTOP_SHOT_DIR set, a screenshot of the screen after the calculation is kept there.
@@ -62,16 +63,12 @@ unset BROWSER DEFAULT_BROWSER XDG_CURRENT_DESKTOP DESKTOP_SESSION KDE_FULL_SESSI
     GNOME_DESKTOP_SESSION_ID WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
 export QT_QPA_PLATFORM=xcb
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# -noreset: with no window manager yet, the server would reset whenever a program ends.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 display_known() { [[ -s $work/display ]]; }
 wait_until 10 display_known || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
-
-openbox --sm-disable >"$work/wm.log" 2>&1 &
-wm_pid=$!
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id #'; }
-wait_until 10 wm_ready || fail "openbox did not start: $(cat "$work/wm.log")"
 
 # Stands in for the desktop's opener: records each start, its argument count and each argument.
 mkdir "$work/bin"
@@ -211,6 +208,19 @@ expect_opened() {
 
 # ---- the shipped program -------------------------------------------------------------------
 
+step "without a window manager the window is moved by hand"
+start "$program"
+expect_at 477 140 "at start without a window manager"
+drag 3 60 12 -70 55
+drag 1 200 20 33 -21
+click 296 16
+expect_exit_status_0 "close mark without a window manager"
+
+openbox --sm-disable >"$work/wm.log" 2>&1 &
+wm_pid=$!
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id #'; }
+wait_until 10 wm_ready || fail "openbox did not start: $(cat "$work/wm.log")"
+
 step "window placement and what the window manager is asked"
 start "$program"
 expect_at 477 140 "at start"
@@ -327,5 +337,16 @@ if [[ -n ${LGC_DESKTOP_SHOT_DIR:-} ]] && command -v import >/dev/null; then
 fi
 click 296 16
 expect_exit_status_0 "close mark of the probe variant"
+
+step "after the window manager has died, the window is moved by hand"
+kill -KILL "$wm_pid"
+wait "$wm_pid" 2>/dev/null || true
+wm_pid=''
+# The dead window manager's check property stays on the root window and must not be believed.
+wm_ready || fail "the root window lost _NET_SUPPORTING_WM_CHECK; nothing stale to test"
+start "$program"
+drag 2 150 20 -44 -33
+click 296 16
+expect_exit_status_0 "close mark after the window manager died"
 
 echo "PASS"
