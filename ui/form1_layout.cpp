@@ -22,7 +22,7 @@ struct TextFieldSpec {
     const char* name;
     WindowlessItem* Form1::*member;
     QRect geometry;
-    int pointSize;
+    QFont font;
     QColor colour;
     const char* accessibleName;
 };
@@ -58,27 +58,19 @@ QString FromUtf8(std::string_view text) {
 
 void Form1::BuildControls() {
     // Texts drawn straight onto the skin: no background, one line, centred, top-aligned.
+    // clang-format off
     const std::array<TextFieldSpec, 4> textFields = {{
-        {"Label1", &Form1::label1_, {56, 243, 83, 25}, 12, NumberBlue, "计算范围下限"},
-        {"Label2", &Form1::label2_, {184, 240, 81, 25}, 12, LightNumberBlue, "临界温度"},
-        {"Label3",
-         &Form1::label3_,
-         {32, 336, 121, 25},
-         ResultFont().pointSize(),
-         NumberBlue,
-         "密度"},
-        {"Label27",
-         &Form1::label27_,
-         {176, 336, 121, 25},
-         ResultFont().pointSize(),
-         NumberBlue,
-         "充装系数"},
+        {"Label1",  &Form1::label1_,  {56, 243, 83, 25},   SongFont(12, true), NumberBlue,      "计算范围下限"},
+        {"Label2",  &Form1::label2_,  {184, 240, 81, 25},  SongFont(12, true), LightNumberBlue, "临界温度"},
+        {"Label3",  &Form1::label3_,  {32, 336, 121, 25},  ResultFont(),       NumberBlue,      "密度"},
+        {"Label27", &Form1::label27_, {176, 336, 121, 25}, ResultFont(),       NumberBlue,      "充装系数"},
     }};
+    // clang-format on
     for (const TextFieldSpec& spec : textFields) {
         auto* field = new WindowlessItem(this, QAccessible::StaticText);
         field->setObjectName(QLatin1String(spec.name));
         field->setGeometry(spec.geometry);
-        field->setFont(SongFont(spec.pointSize, true));
+        field->setFont(spec.font);
         QPalette palette = field->palette();
         palette.setColor(QPalette::WindowText, spec.colour);
         field->setPalette(palette);
@@ -140,9 +132,9 @@ void Form1::BuildControls() {
     combo1_->setMaxVisibleItems(15);
     int widestName = 0;
     for (const std::string_view name : GasSelectorList) {
-        combo1_->addItem(FromUtf8(name));
-        widestName = std::max(widestName, combo1_->fontMetrics().horizontalAdvance(
-                                              combo1_->itemText(combo1_->count() - 1)));
+        const QString text = FromUtf8(name);
+        combo1_->addItem(text);
+        widestName = std::max(widestName, combo1_->fontMetrics().horizontalAdvance(text));
     }
     // The open list may reach beyond the window, so that the longest names show whole.
     combo1_->view()->setMinimumWidth(widestName +
