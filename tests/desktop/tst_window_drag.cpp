@@ -64,6 +64,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(f.handle()));
         const QPoint startWindow = f.window.pos();
         const QPoint press = f.handle()->mapToGlobal(QPoint(40, 12));
+        // The move measures from where the platform puts the pointer, and the offscreen
+        // pointer does not follow synthetic events by itself.
         QCursor::setPos(press);
 
         QTest::mousePress(f.handle(), button, {}, f.local(press));

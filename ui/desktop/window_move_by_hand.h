@@ -10,7 +10,4 @@ namespace lgc::detail {
 // manager can do it. A second request while a move is running is ignored.
 void BeginWindowMoveByHand(QWidget* window, Qt::MouseButton button);
 
-// True while a by-hand move is following the pointer.
-bool IsWindowMoveByHandRunning();
-
 } // namespace lgc::detail
