@@ -290,6 +290,9 @@ void WindowSoakTest::random_use_matches_the_model_and_memory_stays_flat() {
             if (target == "Label10") {
                 continue; // the highlight of the close mark now covers the point: skip it
             }
+            // The offscreen cursor does not follow simulated input; a move of the window by
+            // hand measures from it, as from the real pointer on a desktop.
+            QCursor::setPos(form.mapToGlobal(p));
             QTest::mouseClick(window, button, Qt::NoModifier, p);
             if (QWidget* popup = QApplication::activePopupWidget()) {
                 popup->close(); // the selector's list opened: the user dismisses it
@@ -334,6 +337,9 @@ void WindowSoakTest::random_use_matches_the_model_and_memory_stays_flat() {
         }
 
         QStringList differences;
+        if (form.pos() != QPoint(477, 140)) {
+            differences << QString("the window moved to %1,%2").arg(form.x()).arg(form.y());
+        }
         for (const char* overlay : Overlays) {
             if (labels[overlay]->isVisible() != model.shown.contains(overlay)) {
                 differences << QString("%1 %2").arg(
@@ -380,7 +386,13 @@ void WindowSoakTest::random_use_matches_the_model_and_memory_stays_flat() {
     const long endKiB = ResidentKiB();
     qInfo("seed %u, %d steps, resident after warm-up %ld KiB, at the end %ld KiB", seed, steps,
           warmedUpKiB, endKiB);
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer keeps freed memory in quarantine, so resident size proves nothing here;
+    // it reports leaks itself at exit.
+    Q_UNUSED(endKiB);
+#else
     QVERIFY2(endKiB - warmedUpKiB <= 1024, "resident memory grew by more than 1 MiB");
+#endif
 }
 
 QTEST_MAIN(WindowSoakTest)
