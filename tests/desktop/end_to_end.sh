@@ -18,6 +18,8 @@ program=$1 probe_program=$2 probe_query=$3
 for tool in Xvfb openbox xdotool xprop xwininfo wmctrl; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIP: $tool is not installed (scripts/setup-deps.sh installs it)"
+        # CI has run the set-up: a missing tool there is a failure, not a reason to skip.
+        [[ -n "${CI:-}" ]] && exit 1
         exit 77
     fi
 done
