@@ -31,7 +31,7 @@ QT_SCALE_FACTOR=$scale "$program" >/dev/null 2>&1 &
 pids+=($!)
 window=$(xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1)
 # Window coordinates are logical pixels; the screen counts device pixels.
-at() { xdotool mousemove --window "$window" "$(echo "$1 * $scale" | bc)" "$(echo "$2 * $scale" | bc)"; }
+at() { xdotool mousemove --window "$window" $(awk -v x="$1" -v y="$2" -v s="$scale" 'BEGIN { printf "%d %d", x * s, y * s }'); }
 
 # Picked with the keyboard, as xdotool cannot type Chinese reliably: 丙烷 is the 129th entry.
 xdotool key --repeat 129 --delay 5 Down
