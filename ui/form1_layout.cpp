@@ -50,6 +50,31 @@ constexpr std::array StackingTopmostFirst = {
     "Image13", "Image9",  "Image8",  "Image7",  "Image3",  "Image2",  "Image1",
 };
 
+// The gas selector. Its open list may reach beyond the window, so that the longest names show
+// whole; the width is measured when the list first opens, since measuring all the names lays
+// out every one of them in the Chinese face, which the start of the program need not wait for.
+class GasSelector : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+    void showPopup() override {
+        if (!listWidthSet_) {
+            int widestName = 0;
+            const QFontMetrics metrics = fontMetrics();
+            for (int i = 0; i < count(); ++i) {
+                widestName = std::max(widestName, metrics.horizontalAdvance(itemText(i)));
+            }
+            view()->setMinimumWidth(widestName + view()->verticalScrollBar()->sizeHint().width() +
+                                    16);
+            listWidthSet_ = true;
+        }
+        QComboBox::showPopup();
+    }
+
+private:
+    bool listWidthSet_ = false;
+};
+
 QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -123,30 +148,29 @@ void Form1::BuildControls() {
     }
 
     // The gas selector: picked from the list or typed, the text left exactly as typed.
-    combo1_ = new QComboBox(this);
+    combo1_ = new GasSelector(this);
     combo1_->setObjectName(QStringLiteral("Combo1"));
     combo1_->setGeometry(8, 152, 137, 20);
     combo1_->setFont(SongFont(9, false));
     combo1_->setEditable(true);
     combo1_->setInsertPolicy(QComboBox::NoInsert);
     combo1_->setMaxVisibleItems(15);
-    int widestName = 0;
-    for (const std::string_view name : GasSelectorList) {
-        const QString text = FromUtf8(name);
-        combo1_->addItem(text);
-        widestName = std::max(widestName, combo1_->fontMetrics().horizontalAdvance(text));
-    }
-    // The open list may reach beyond the window, so that the longest names show whole.
-    combo1_->view()->setMinimumWidth(widestName +
-                                     combo1_->view()->verticalScrollBar()->sizeHint().width() + 16);
     // Typing completes nothing. A completion list would hold the pointer until it is closed,
     // so crossing the skin after typing a name would not show its range; the standard inline
     // completion would rewrite the typed text. A completer stays all the same, an empty and
     // case-sensitive one: when the box is left, the selector matches the typed text to its
-    // list through it, and a case-blind match would respell "N-丁烷" as "n-丁烷".
+    // list through it, and a case-blind match would respell "N-丁烷" as "n-丁烷". It replaces
+    // the standard one before the names go in, which would otherwise index them for nothing.
     auto* completer = new QCompleter(QStringList(), combo1_);
     completer->setCaseSensitivity(Qt::CaseSensitive);
     combo1_->setCompleter(completer);
+    // All names in one insertion: the selector and its model react once, not once per name.
+    QStringList names;
+    names.reserve(static_cast<qsizetype>(GasSelectorList.size()));
+    for (const std::string_view name : GasSelectorList) {
+        names.append(FromUtf8(name));
+    }
+    combo1_->addItems(names);
     combo1_->setCurrentIndex(-1);
     combo1_->setEditText(QString());
     combo1_->setAccessibleName(QStringLiteral("气体名称"));

@@ -2,14 +2,27 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontDatabase>
+#include <QStringList>
 
 namespace lgc {
 
 // The window's face, SimSun, with the Song-style Noto face where SimSun is not installed; a
-// plain QFont("SimSun") would fall back to a sans face with Japanese glyph forms.
+// plain QFont("SimSun") would fall back to a sans face with Japanese glyph forms. A missing
+// SimSun is left out of the list: asked for first, it would make Qt ask fontconfig for its
+// fallbacks once for every size, weight and script the window uses.
+inline const QStringList& SongFamilies() {
+    static const QStringList families = [] {
+        const QString noto = QStringLiteral("Noto Serif CJK SC");
+        const QString simSun = QStringLiteral("SimSun");
+        return QFontDatabase::hasFamily(simSun) ? QStringList{simSun, noto} : QStringList{noto};
+    }();
+    return families;
+}
+
 inline QFont SongFont(int pointSize, bool bold) {
     QFont font;
-    font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("Noto Serif CJK SC")});
+    font.setFamilies(SongFamilies());
     font.setPointSize(pointSize);
     font.setBold(bold);
     return font;

@@ -1,21 +1,12 @@
 #include "form1.h"
-#include "pictures.h"
-#include "platform/window_style.h"
+#include "start.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setWindowIcon(lgc::LoadWindowIcon());
-#ifdef LGC_APP_ID
-    // Lets the desktop match the window to the installed launcher and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral(LGC_APP_ID));
-#endif
-    // Whatever closes the window ends the program, with status 0.
-    QApplication::setQuitOnLastWindowClosed(true);
-
+    lgc::SetUpApplication();
     lgc::Form1 form;
-    form.show();
-    lgc::RequestNoTaskbarButton(&form);
+    lgc::ShowMainWindow(form);
     return QApplication::exec();
 }

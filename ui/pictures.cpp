@@ -1,8 +1,118 @@
 #include "pictures.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QIconEngine>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+#include <algorithm>
+#include <vector>
 
 namespace lgc {
+namespace {
+
+// An icon made of one PNG per size that decodes a file only when its size is first drawn.
+// QIcon::addFile decodes every file at once, also with the size given, which would cost the
+// start of the program more than all the rest of its pictures; most desktops never ask for
+// most sizes. Sizes are matched as Qt's own file icons match them.
+class PngFilesIconEngine : public QIconEngine {
+public:
+    struct File {
+        QSize size;
+        QString path;
+        QPixmap picture; // decoded on first use
+    };
+
+    explicit PngFilesIconEngine(std::vector<File> files) : files_(std::move(files)) {}
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State /*state*/) override {
+        File* best = BestFor(size);
+        if (best == nullptr) {
+            return {};
+        }
+        if (best->picture.isNull()) {
+            best->picture = QPixmap(best->path);
+        }
+        QPixmap picture = best->picture;
+        const QSize actual = Fitted(best->size, size);
+        if (!picture.isNull() && picture.size() != actual) {
+            picture = picture.scaled(actual, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        }
+        if (mode != QIcon::Normal && !picture.isNull()) {
+            // Disabled, active and selected looks come from the style, as for any file icon.
+            if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
+                QStyleOption option;
+                option.palette = QApplication::palette();
+                picture = app->style()->generatedIconPixmap(mode, picture, &option);
+            }
+        }
+        return picture;
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode /*mode*/, QIcon::State /*state*/) override {
+        const File* best = BestFor(size);
+        return best == nullptr ? QSize() : Fitted(best->size, size);
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        const qreal ratio = painter->device() != nullptr ? painter->device()->devicePixelRatioF()
+                                                         : qApp->devicePixelRatio();
+        painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        QList<QSize> sizes;
+        if (mode == QIcon::Normal && state == QIcon::Off) {
+            for (const File& file : files_) {
+                sizes.append(file.size);
+            }
+        }
+        return sizes;
+    }
+
+    bool isNull() override { return files_.empty(); }
+    QString key() const override { return QStringLiteral("lgc.PngFilesIconEngine"); }
+    QIconEngine* clone() const override { return new PngFilesIconEngine(*this); }
+
+private:
+    PngFilesIconEngine(const PngFilesIconEngine&) = default;
+
+    // The smallest file at least as large as `size`, else the largest.
+    File* BestFor(const QSize& size) {
+        const auto area = [](QSize s) {
+            return qint64(s.width()) * s.height();
+        };
+        File* best = nullptr;
+        for (File& file : files_) {
+            if (best == nullptr) {
+                best = &file;
+                continue;
+            }
+            const qint64 wanted = area(size);
+            const qint64 a = area(best->size);
+            const qint64 b = area(file.size);
+            const qint64 chosen = std::min(a, b) >= wanted ? std::min(a, b) : std::max(a, b);
+            if (chosen == b) {
+                best = &file;
+            }
+        }
+        return best;
+    }
+
+    // A larger picture is scaled down into `bound`; a smaller one is never enlarged.
+    static QSize Fitted(QSize picture, const QSize& bound) {
+        if (picture.width() > bound.width() || picture.height() > bound.height()) {
+            picture.scale(bound, Qt::KeepAspectRatio);
+        }
+        return picture;
+    }
+
+    std::vector<File> files_;
+};
+
+} // namespace
 
 QPixmap LoadPicture(const QString& basePath, qreal devicePixelRatio) {
     // Qt 6.4 does not look for the @2x file by itself; the name tells QPixmap its ratio.
@@ -23,14 +133,17 @@ QPixmap LoadSkinPicture(const QString& name, qreal devicePixelRatio) {
 }
 
 QIcon LoadWindowIcon() {
-    QIcon icon;
+    std::vector<PngFilesIconEngine::File> files;
     for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
         const QString path = QStringLiteral(":/assets/icon/app-icon-%1.png").arg(size);
         if (QFile::exists(path)) {
-            icon.addFile(path, QSize(size, size));
+            files.push_back({QSize(size, size), path, QPixmap()});
         }
     }
-    return icon;
+    if (files.empty()) {
+        return {};
+    }
+    return QIcon(new PngFilesIconEngine(std::move(files)));
 }
 
 } // namespace lgc

@@ -90,6 +90,41 @@ private slots:
             QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
         }
     }
+
+    // The icon decodes its files only when a size is drawn; what it draws must still be the
+    // file of the nearest size, scaled down where no file has the size asked for.
+    void the_icon_draws_the_file_of_the_nearest_size_data() {
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<int>("drawn");
+        QTest::addColumn<int>("file"); // 0: no file has the size drawn
+        QTest::newRow("a size that has its own file") << 32 << 32 << 32;
+        QTest::newRow("the smallest file") << 16 << 16 << 16;
+        QTest::newRow("the largest file") << 256 << 256 << 256;
+        QTest::newRow("between two files, the larger scaled down") << 40 << 40 << 0;
+        QTest::newRow("below the smallest, scaled down") << 8 << 8 << 0;
+        QTest::newRow("above the largest, never enlarged") << 400 << 256 << 256;
+    }
+
+    void the_icon_draws_the_file_of_the_nearest_size() {
+        QFETCH(int, asked);
+        QFETCH(int, drawn);
+        QFETCH(int, file);
+        const QIcon icon = lgc::LoadWindowIcon();
+        QCOMPARE(icon.actualSize(QSize(asked, asked)), QSize(drawn, drawn));
+        const QPixmap picture = icon.pixmap(QSize(asked, asked), 1.0);
+        QCOMPARE(picture.size(), QSize(drawn, drawn));
+        if (file != 0) {
+            const QImage expected =
+                QImage(QStringLiteral(":/assets/icon/app-icon-%1.png").arg(file))
+                    .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QCOMPARE(picture.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                     expected);
+        }
+        // The other looks are made from the same picture.
+        const QPixmap disabled = icon.pixmap(QSize(asked, asked), 1.0, QIcon::Disabled);
+        QCOMPARE(disabled.size(), QSize(drawn, drawn));
+        QVERIFY(disabled.toImage() != picture.toImage());
+    }
 };
 
 LGC_WINDOW_TEST_MAIN(WindowPicturesTest)

@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCompleter>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QtTest>
 
@@ -75,7 +76,15 @@ private slots:
         QCOMPARE(field->text(), QString());
         QCOMPARE(field->font().pointSize(), pointSize);
         QVERIFY(field->font().bold());
-        QCOMPARE(field->font().families().value(0), QStringLiteral("SimSun"));
+        // SimSun first where it is installed; where it is missing the Noto serif is asked for
+        // first and alone, so no size or script looks for SimSun in vain.
+        const QStringList families = field->font().families();
+        if (QFontDatabase::hasFamily(QStringLiteral("SimSun"))) {
+            QCOMPARE(families.value(0), QStringLiteral("SimSun"));
+            QVERIFY(families.contains(QStringLiteral("Noto Serif CJK SC")));
+        } else {
+            QCOMPARE(families, QStringList{QStringLiteral("Noto Serif CJK SC")});
+        }
         QCOMPARE(field->palette().color(QPalette::WindowText), colour);
         QCOMPARE(field->alignment(), Qt::AlignHCenter | Qt::AlignTop);
         QVERIFY(!field->wordWrap());
