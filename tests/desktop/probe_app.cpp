@@ -2,8 +2,7 @@
 // Built for the desktop test only.
 
 #include "form1.h"
-#include "pictures.h"
-#include "platform/window_style.h"
+#include "start.h"
 #include "window_probe.h"
 
 #include <QApplication>
@@ -11,8 +10,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setWindowIcon(lgc::LoadWindowIcon());
-    QApplication::setQuitOnLastWindowClosed(true);
+    lgc::SetUpApplication();
 
     lgc::Form1 form;
     WindowProbe probe(&form, qEnvironmentVariable("LGC_PROBE_SOCKET"));
@@ -20,7 +18,6 @@ int main(int argc, char* argv[]) {
         std::fputs("probe: cannot listen on $LGC_PROBE_SOCKET\n", stderr);
         return 2;
     }
-    form.show();
-    lgc::RequestNoTaskbarButton(&form);
+    lgc::ShowMainWindow(form);
     return QApplication::exec();
 }
