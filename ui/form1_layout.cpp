@@ -152,19 +152,9 @@ void Form1::BuildControls() {
     combo1_->setObjectName(QStringLiteral("Combo1"));
     combo1_->setGeometry(8, 152, 137, 20);
     combo1_->setFont(SongFont(9, false));
-    combo1_->setEditable(true);
-    combo1_->setInsertPolicy(QComboBox::NoInsert);
-    combo1_->setMaxVisibleItems(15);
-    // Typing completes nothing. A completion list would hold the pointer until it is closed,
-    // so crossing the skin after typing a name would not show its range; the standard inline
-    // completion would rewrite the typed text. A completer stays all the same, an empty and
-    // case-sensitive one: when the box is left, the selector matches the typed text to its
-    // list through it, and a case-blind match would respell "N-丁烷" as "n-丁烷". It replaces
-    // the standard one before the names go in, which would otherwise index them for nothing.
-    auto* completer = new QCompleter(QStringList(), combo1_);
-    completer->setCaseSensitivity(Qt::CaseSensitive);
-    combo1_->setCompleter(completer);
-    // All names in one insertion: the selector and its model react once, not once per name.
+    // All names in one insertion, so the selector reacts once, not once per name; and before
+    // the edit field exists, so that the first name, which an empty selector selects by
+    // itself, is never laid out there only to be cleared.
     QStringList names;
     names.reserve(static_cast<qsizetype>(GasSelectorList.size()));
     for (const std::string_view name : GasSelectorList) {
@@ -172,6 +162,17 @@ void Form1::BuildControls() {
     }
     combo1_->addItems(names);
     combo1_->setCurrentIndex(-1);
+    combo1_->setEditable(true);
+    combo1_->setInsertPolicy(QComboBox::NoInsert);
+    combo1_->setMaxVisibleItems(15);
+    // Typing completes nothing. A completion list would hold the pointer until it is closed,
+    // so crossing the skin after typing a name would not show its range; the standard inline
+    // completion would rewrite the typed text. A completer stays all the same, an empty and
+    // case-sensitive one: when the box is left, the selector matches the typed text to its
+    // list through it, and a case-blind match would respell "N-丁烷" as "n-丁烷".
+    auto* completer = new QCompleter(QStringList(), combo1_);
+    completer->setCaseSensitivity(Qt::CaseSensitive);
+    combo1_->setCompleter(completer);
     combo1_->setEditText(QString());
     combo1_->setAccessibleName(QStringLiteral("气体名称"));
 

@@ -15,7 +15,11 @@ inline const QStringList& SongFamilies() {
     static const QStringList families = [] {
         const QString noto = QStringLiteral("Noto Serif CJK SC");
         const QString simSun = QStringLiteral("SimSun");
-        return QFontDatabase::hasFamily(simSun) ? QStringList{simSun, noto} : QStringList{noto};
+        // Among the installed families, not through hasFamily: resolving a missing family's
+        // aliases runs the whole fontconfig configuration and costs as much as all the rest.
+        return QFontDatabase::families().contains(simSun, Qt::CaseInsensitive)
+                   ? QStringList{simSun, noto}
+                   : QStringList{noto};
     }();
     return families;
 }

@@ -1,9 +1,12 @@
 #include "pictures.h"
 
+#include "decoded_picture.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QIconEngine>
 #include <QPainter>
+#include <QResource>
 #include <QStyle>
 #include <QStyleOption>
 #include <algorithm>
@@ -128,7 +131,27 @@ QPixmap LoadPicture(const QString& basePath, qreal devicePixelRatio) {
     return QPixmap(basePath + QStringLiteral(".png"));
 }
 
+QImage LoadDecodedPicture(const QString& name) {
+    const QResource resource(QStringLiteral(":/decoded/%1.pixels").arg(name));
+    if (!resource.isValid()) {
+        return {};
+    }
+    // Stored uncompressed, the pixels are read where they lie, in the program's own file.
+    if (resource.compressionAlgorithm() == QResource::NoCompression) {
+        return DecodeDecodedPicture(resource.data(), resource.size());
+    }
+    return DecodeDecodedPicture(resource.uncompressedData());
+}
+
 QPixmap LoadSkinPicture(const QString& name, qreal devicePixelRatio) {
+    // The decoded copy of the file LoadPicture would take, where the build stored one.
+    const bool dense =
+        devicePixelRatio > 1.0 && QFile::exists(QStringLiteral(":/assets/%1@2x.png").arg(name));
+    QImage decoded = LoadDecodedPicture(dense ? name + QStringLiteral("@2x") : name);
+    if (!decoded.isNull()) {
+        decoded.setDevicePixelRatio(dense ? 2.0 : 1.0);
+        return QPixmap::fromImage(std::move(decoded));
+    }
     return LoadPicture(QStringLiteral(":/assets/") + name, devicePixelRatio);
 }
 

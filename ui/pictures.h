@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
@@ -11,8 +12,13 @@ namespace lgc {
 // logical size. A missing picture gives a null pixmap, and the window works without it.
 QPixmap LoadPicture(const QString& basePath, qreal devicePixelRatio);
 
-// The skin and overlay pictures of the window, by name ("skin", "Image1", ...).
+// The skin and overlay pictures of the window, by name ("skin", "Image1", ...), by the same rule.
+// They come from the decoded copies the build stores, else from the PNGs.
 QPixmap LoadSkinPicture(const QString& name, qreal devicePixelRatio);
+
+// The decoded copy of a picture of the window ("skin", "Image1@2x", ...), or a null image where
+// the build stored none.
+QImage LoadDecodedPicture(const QString& name);
 
 // The program's icon in all the sizes that exist.
 QIcon LoadWindowIcon();

@@ -64,6 +64,12 @@ private slots:
             QVERIFY2(!picture.isNull(), name);
             QCOMPARE(picture.devicePixelRatio(), expected);
             QCOMPARE(picture.deviceIndependentSize().toSize(), w.label(name)->size());
+            // The window shows a stored decoded copy; its pixels must be the PNG's.
+            const QString png =
+                QStringLiteral(":/assets/%1%2.png")
+                    .arg(QLatin1String(name), expected > 1.0 ? QStringLiteral("@2x") : QString());
+            QCOMPARE(picture.toImage().convertToFormat(QImage::Format_RGB32),
+                     QImage(png).convertToFormat(QImage::Format_RGB32));
         }
     }
 
