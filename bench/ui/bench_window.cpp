@@ -101,6 +101,10 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
+    // The focused selector's blinking cursor repaints it, and the window behind it, twice a
+    // second whatever the pointer does; a blink that falls into the count below is no repaint
+    // of the moves. Without the blink the count holds the moves' own repaints alone.
+    QApplication::setCursorFlashTime(0);
     window = std::make_unique<Window>();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
