@@ -15,7 +15,8 @@
 namespace lgc {
 namespace {
 
-// An icon made of one PNG per size that decodes a file only when its size is first drawn.
+// An icon made of one PNG per size that loads a file only when its size is first drawn, from
+// its decoded copy where there is one.
 // QIcon::addFile decodes every file at once, also with the size given, which would cost the
 // start of the program more than all the rest of its pictures; most desktops never ask for
 // most sizes. Sizes are matched as Qt's own file icons match them.
@@ -23,8 +24,9 @@ class PngFilesIconEngine : public QIconEngine {
 public:
     struct File {
         QSize size;
-        QString path;
-        QPixmap picture; // decoded on first use
+        QString path;        // the PNG
+        QString decodedName; // its decoded copy, where the build stored one
+        QPixmap picture;     // loaded on first use
     };
 
     explicit PngFilesIconEngine(std::vector<File> files) : files_(std::move(files)) {}
@@ -35,7 +37,9 @@ public:
             return {};
         }
         if (best->picture.isNull()) {
-            best->picture = QPixmap(best->path);
+            QImage decoded = LoadDecodedPicture(best->decodedName);
+            best->picture =
+                decoded.isNull() ? QPixmap(best->path) : QPixmap::fromImage(std::move(decoded));
         }
         QPixmap picture = best->picture;
         const QSize actual = Fitted(best->size, size);
@@ -160,7 +164,8 @@ QIcon LoadWindowIcon() {
     for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
         const QString path = QStringLiteral(":/assets/icon/app-icon-%1.png").arg(size);
         if (QFile::exists(path)) {
-            files.push_back({QSize(size, size), path, QPixmap()});
+            files.push_back(
+                {QSize(size, size), path, QStringLiteral("icon/app-icon-%1").arg(size), QPixmap()});
         }
     }
     if (files.empty()) {

@@ -97,10 +97,12 @@ private slots:
     // The build writes the copies from the PNGs; a stale or wrongly written copy shows here.
     void every_stored_copy_equals_its_png() {
         int compared = 0;
-        QDirIterator it(QStringLiteral(":/decoded"), QDir::Files);
+        const QString root = QStringLiteral(":/decoded/");
+        QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
-            const QString name = QFileInfo(path).completeBaseName();
+            QString name = path.mid(root.size());
+            name.chop(QStringLiteral(".pixels").size());
             const QResource resource(path);
             const QImage decoded = lgc::DecodeDecodedPicture(resource.uncompressedData());
             const QImage png(QStringLiteral(":/assets/%1.png").arg(name));
@@ -109,8 +111,8 @@ private slots:
             QVERIFY2(decoded == png.convertToFormat(decoded.format()), qPrintable(name));
             ++compared;
         }
-        // Every picture of the window, at both sizes.
-        QCOMPARE(compared, 22);
+        // Every picture of the window at both sizes, and the seven icon sizes.
+        QCOMPARE(compared, 29);
     }
 };
 

@@ -2,7 +2,9 @@
 //     lgc_picture_packer INPUT.png OUTPUT
 #include "decoded_picture.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <cstdio>
 
@@ -17,6 +19,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QFile out(QString::fromLocal8Bit(argv[2]));
+    QDir().mkpath(QFileInfo(out).absolutePath());
     const QByteArray bytes = lgc::EncodeDecodedPicture(image);
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.flush()) {
         std::fprintf(stderr, "cannot write %s\n", argv[2]);
