@@ -16,10 +16,10 @@ namespace lgc {
 namespace {
 
 // An icon made of one PNG per size that loads a file only when its size is first drawn, from
-// its decoded copy where there is one.
-// QIcon::addFile decodes every file at once, also with the size given, which would cost the
-// start of the program more than all the rest of its pictures; most desktops never ask for
-// most sizes. Sizes are matched as Qt's own file icons match them.
+// its decoded copy where there is one. QIcon::addFile decodes every file at once, also with the
+// size given, and loads every image plugin to learn the format: that cost the start of the
+// program more than the rest of its pictures. Sizes are matched as Qt's own file icons match
+// them.
 class PngFilesIconEngine : public QIconEngine {
 public:
     struct File {
@@ -48,10 +48,10 @@ public:
         }
         if (mode != QIcon::Normal && !picture.isNull()) {
             // Disabled, active and selected looks come from the style, as for any file icon.
-            if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
+            if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) {
                 QStyleOption option;
                 option.palette = QApplication::palette();
-                picture = app->style()->generatedIconPixmap(mode, picture, &option);
+                picture = QApplication::style()->generatedIconPixmap(mode, picture, &option);
             }
         }
         return picture;
