@@ -18,7 +18,7 @@
 namespace lgc {
 namespace {
 
-struct TextFieldSpec {
+struct TextFieldDesign {
     const char* name;
     WindowlessItem* Form1::*member;
     QRect geometry;
@@ -27,7 +27,7 @@ struct TextFieldSpec {
     const char* accessibleName;
 };
 
-struct HotSpotSpec {
+struct HotSpotDesign {
     const char* name;
     WindowlessItem* Form1::*member;
     QRect geometry;
@@ -35,7 +35,7 @@ struct HotSpotSpec {
     const char* accessibleName;
 };
 
-struct OverlaySpec {
+struct OverlayDesign {
     const char* name;
     WindowlessItem* Form1::*member;
     QRect geometry;
@@ -84,29 +84,29 @@ QString FromUtf8(std::string_view text) {
 void Form1::BuildControls() {
     // Texts drawn straight onto the skin: no background, one line, centred, top-aligned.
     // clang-format off
-    const std::array<TextFieldSpec, 4> textFields = {{
+    const std::array<TextFieldDesign, 4> textFields = {{
         {"Label1",  &Form1::label1_,  {56, 243, 83, 25},   SongFont(12, true), NumberBlue,      "计算范围下限"},
         {"Label2",  &Form1::label2_,  {184, 240, 81, 25},  SongFont(12, true), LightNumberBlue, "临界温度"},
         {"Label3",  &Form1::label3_,  {32, 336, 121, 25},  ResultFont(),       NumberBlue,      "密度"},
         {"Label27", &Form1::label27_, {176, 336, 121, 25}, ResultFont(),       NumberBlue,      "充装系数"},
     }};
     // clang-format on
-    for (const TextFieldSpec& spec : textFields) {
+    for (const TextFieldDesign& design : textFields) {
         auto* field = new WindowlessItem(this, QAccessible::StaticText);
-        field->setObjectName(QLatin1String(spec.name));
-        field->setGeometry(spec.geometry);
-        field->setFont(spec.font);
+        field->setObjectName(QLatin1String(design.name));
+        field->setGeometry(design.geometry);
+        field->setFont(design.font);
         QPalette palette = field->palette();
-        palette.setColor(QPalette::WindowText, spec.colour);
+        palette.setColor(QPalette::WindowText, design.colour);
         field->setPalette(palette);
         field->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         field->setWordWrap(false);
-        field->setAccessibleName(QString::fromUtf8(spec.accessibleName));
-        this->*spec.member = field;
+        field->setAccessibleName(QString::fromUtf8(design.accessibleName));
+        this->*design.member = field;
     }
 
     // Transparent labels without text over the buttons drawn in the skin.
-    const std::array<HotSpotSpec, 7> hotSpots = {{
+    const std::array<HotSpotDesign, 7> hotSpots = {{
         {"Label4", &Form1::label4_, {144, 56, 25, 25}, QAccessible::Link, "合作伙伴 1"},
         {"Label5", &Form1::label5_, {192, 56, 33, 25}, QAccessible::Link, "合作伙伴 2"},
         {"Label6", &Form1::label6_, {240, 56, 33, 25}, QAccessible::Link, "合作伙伴 3"},
@@ -115,17 +115,17 @@ void Form1::BuildControls() {
         {"Label12", &Form1::label12_, {128, 384, 49, 49}, QAccessible::Button, "计算"},
         {"Label13", &Form1::label13_, {0, 0, 257, 33}, QAccessible::Grip, "移动窗口"},
     }};
-    for (const HotSpotSpec& spec : hotSpots) {
-        auto* hotSpot = new WindowlessItem(this, spec.role);
-        hotSpot->setObjectName(QLatin1String(spec.name));
-        hotSpot->setGeometry(spec.geometry);
-        hotSpot->setAccessibleName(QString::fromUtf8(spec.accessibleName));
-        this->*spec.member = hotSpot;
+    for (const HotSpotDesign& design : hotSpots) {
+        auto* hotSpot = new WindowlessItem(this, design.role);
+        hotSpot->setObjectName(QLatin1String(design.name));
+        hotSpot->setGeometry(design.geometry);
+        hotSpot->setAccessibleName(QString::fromUtf8(design.accessibleName));
+        this->*design.member = hotSpot;
     }
 
     // Highlight pictures, hidden until a hot spot shows them; each keeps its picture's own size.
     const qreal ratio = devicePixelRatioF();
-    const std::array<OverlaySpec, 10> overlays = {{
+    const std::array<OverlayDesign, 10> overlays = {{
         {"Image1", &Form1::image1_, {24, 48, 70, 46}},
         {"Image2", &Form1::image2_, {24, 48, 70, 47}},
         {"Image3", &Form1::image3_, {24, 48, 70, 46}},
@@ -137,14 +137,14 @@ void Form1::BuildControls() {
         {"Image15", &Form1::image15_, {120, 377, 77, 62}},
         {"Image16", &Form1::image16_, {120, 377, 67, 62}},
     }};
-    for (const OverlaySpec& spec : overlays) {
+    for (const OverlayDesign& design : overlays) {
         auto* overlay = new WindowlessItem(this, QAccessible::Graphic);
-        overlay->setObjectName(QLatin1String(spec.name));
-        overlay->setGeometry(spec.geometry);
+        overlay->setObjectName(QLatin1String(design.name));
+        overlay->setGeometry(design.geometry);
         overlay->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        overlay->setPixmap(LoadSkinPicture(QLatin1String(spec.name), ratio));
+        overlay->setPixmap(LoadSkinPicture(QLatin1String(design.name), ratio));
         overlay->hide();
-        this->*spec.member = overlay;
+        this->*design.member = overlay;
     }
 
     // The gas selector: picked from the list or typed, the text left exactly as typed.

@@ -31,14 +31,17 @@ void Form1::Label6_MouseMove() {
     ShowOverlays({image3_, image9_});
 }
 
+// The close mark.
 void Form1::Label10_MouseMove() {
     ShowOverlays({image13_});
-} // close mark
+}
+// The avatar.
 void Form1::Label11_MouseMove() {
     ShowOverlays({image14_});
-} // avatar
+}
+// The calculate button: the hover picture; a click adds the pressed one above it.
 void Form1::Label12_MouseMove() {
     ShowOverlays({image15_});
-} // calculate button, hover picture
+}
 
 } // namespace lgc

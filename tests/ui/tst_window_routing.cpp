@@ -92,8 +92,7 @@ private slots:
         QTest::addColumn<QPoint>("start");
         QTest::newRow("from the temperature box") << at::TemperatureBox;
         QTest::newRow("from the selector's text") << at::SelectorText;
-        QTest::newRow("from the selector's frame, which leaves the press unused")
-            << QPoint(9, 153);
+        QTest::newRow("from the selector's frame, which leaves the press unused") << QPoint(9, 153);
     }
 
     void a_drag_from_an_input_control_never_reaches_the_window() {
