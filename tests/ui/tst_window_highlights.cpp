@@ -11,13 +11,6 @@ using namespace lgc::test;
 
 namespace {
 
-QWidget* TopLevelChild(QWidget* form, QWidget* w) {
-    while (w != nullptr && w->parentWidget() != form) {
-        w = w->parentWidget();
-    }
-    return w;
-}
-
 constexpr QPoint NoProbe{-1, -1};
 
 } // namespace

@@ -14,19 +14,6 @@
 
 using namespace lgc::test;
 
-namespace {
-
-// The direct child of the window that holds `w` (the selector's inner edit field belongs to
-// the selector).
-QWidget* TopLevelChild(QWidget* form, QWidget* w) {
-    while (w != nullptr && w->parentWidget() != form) {
-        w = w->parentWidget();
-    }
-    return w;
-}
-
-} // namespace
-
 class WindowStartTest : public QObject {
     Q_OBJECT
 

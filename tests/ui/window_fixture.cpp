@@ -142,4 +142,11 @@ QStringList WindowFixture::visibleOverlays() const {
     return shown;
 }
 
+QWidget* TopLevelChild(QWidget* form, QWidget* w) {
+    while (w != nullptr && w->parentWidget() != form) {
+        w = w->parentWidget();
+    }
+    return w;
+}
+
 } // namespace lgc::test

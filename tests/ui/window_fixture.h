@@ -16,6 +16,10 @@ namespace lgc::test {
 // offscreen platform unless another one is set, and a private XDG_RUNTIME_DIR.
 void PrepareWindowTestEnvironment();
 
+// The direct child of the window that holds `w` (the selector's inner edit field belongs to
+// the selector), or null.
+QWidget* TopLevelChild(QWidget* form, QWidget* w);
+
 // Representative pixels of the window's items (window coordinates).
 namespace at {
 inline constexpr QPoint BareSkin{20, 200};
