@@ -14,7 +14,7 @@ packages=(
     # locale-independence tests
     locales
     # real-desktop tests and screenshots
-    xvfb openbox xdotool x11-utils imagemagick wmctrl
+    xvfb xauth openbox xdotool x11-utils imagemagick wmctrl
     # the Debian package and its desktop metadata
     dpkg-dev file desktop-file-utils appstream
 )
