@@ -272,7 +272,7 @@ void WindowSoakTest::random_use_matches_the_model_and_memory_stays_flat() {
             // The pointer leaves the window: the desktop reports no positions outside.
             QEvent leave(QEvent::Leave);
             QCoreApplication::sendEvent(&form, &leave);
-            last = QPoint(-1, -1);
+            // Qt still remembers the last position: a move back to it would be dropped.
             what = "leave";
         } else if (kind < 80) {
             // A click on an item, with any button; the close mark is left out.
