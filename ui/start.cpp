@@ -1,7 +1,6 @@
 #include "start.h"
 
 #include "form1.h"
-#include "pictures.h"
 #include "platform/window_style.h"
 
 #include <QApplication>
@@ -9,7 +8,7 @@
 namespace lgc {
 
 void SetUpApplication() {
-    QApplication::setWindowIcon(LoadWindowIcon());
+    // The window sets its own icon, the only one the desktop shows.
 #ifdef LGC_APP_ID
     // Lets the desktop match the window to the installed launcher and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(LGC_APP_ID));

@@ -4,8 +4,8 @@ namespace lgc {
 
 class Form1;
 
-// What the program does before its window is built: the program's icon, the name the desktop
-// knows it by, and the end of the program with its window.
+// What the program does before its window is built: the name the desktop knows it by, and the
+// end of the program with its window.
 void SetUpApplication();
 
 // Shows the window at its place, without a taskbar button.
