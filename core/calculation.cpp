@@ -4,10 +4,14 @@
 
 namespace lgc {
 
+double KelvinFromCelsius(double celsius) {
+    return celsius + 273.15;
+}
+
 DensityResult CalculateDensity(const DensityCoefficients& c, double celsius) {
     // Each step is its own rounded double operation, in this order and grouping: the results
     // must not depend on how a compiler would regroup the formula.
-    const double kelvin = celsius + 273.15;
+    const double kelvin = KelvinFromCelsius(celsius);
     const double quotient = kelvin / c.criticalTempK;
     const double base = 1.0 - quotient;
     if (base < 0.0) {
@@ -35,7 +39,10 @@ CalculationResult CalculateResults(std::string_view gasName, std::string_view te
         return {CalculationOutcome::NoRange, std::string(), std::string()};
     }
     const std::optional<double> celsius = ParseTemperatureText(temperatureText);
-    if (!celsius) {
+    // Below 0 K no temperature exists, whatever the gas: the correlation would still give a
+    // number. Tested on the kelvin value the formula itself starts from, so exactly -273.15
+    // computes.
+    if (!celsius || !(KelvinFromCelsius(*celsius) >= 0.0)) {
         return {CalculationOutcome::BadTemperature, {}, {}};
     }
     const std::optional<DensityCoefficients> coefficients = FindDensityCoefficients(gasName);

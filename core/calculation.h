@@ -11,10 +11,10 @@ namespace lgc {
 // Listed in the order the conditions are tested; the first that holds decides.
 enum class CalculationOutcome {
     NoRange,        // no range shown: the lower-limit text is empty
-    BadTemperature, // the temperature text is not a number
+    BadTemperature, // the temperature text is not a number, or lies below 0 K
     NoCoefficients, // the gas name is not in the table
     AboveCritical,  // 1 - T/Tc is negative
-    NotFinite,      // the density overflowed
+    NotFinite,      // the density is not a finite number (never with the built-in data)
     Computed,
 };
 
@@ -33,7 +33,11 @@ struct DensityResult {
 CalculationResult CalculateResults(std::string_view gasName, std::string_view temperatureText,
                                    std::string_view lowerLimitText);
 
-// Saturated liquid density in g/mL at `celsius`, as A * B^-((1 - T/Tc)^n).
+// t + 273.15: the formula's first step, and the value tested against absolute zero.
+double KelvinFromCelsius(double celsius);
+
+// Saturated liquid density in g/mL at `celsius`, as A * B^-((1 - T/Tc)^n). Does not refuse a
+// temperature below 0 K: CalculateResults does, with the parse.
 DensityResult CalculateDensity(const DensityCoefficients& c, double celsius);
 
 double FillingCoefficient(double density);

@@ -6,6 +6,7 @@
 using namespace lgc;
 
 Q_DECLARE_METATYPE(lgc::CalculationOutcome)
+Q_DECLARE_METATYPE(lgc::DensityCoefficients)
 
 namespace {
 std::string_view View(const QByteArray& b) {
@@ -33,6 +34,8 @@ private slots:
     void density_and_filling_match_the_worked_examples_data();
     void density_and_filling_match_the_worked_examples();
     void base_zero_gives_coefficient_a_exactly();
+    void a_density_that_is_no_finite_number_is_reported_data();
+    void a_density_that_is_no_finite_number_is_reported();
     void every_gas_computes_at_its_shown_critical_temperature_and_fails_just_above();
 };
 
@@ -75,21 +78,32 @@ void CalculationTest::results_follow_the_outcome_rules_data() {
     QTest::newRow("below the shown lower limit still computes")
         << QByteArray("氮") << QByteArray("-250") << QByteArray("-210") << O::Computed
         << QByteArray("1.019") << QByteArray("0.98");
-    QTest::newRow("below 0 K still computes")
-        << QByteArray("乙炔") << QByteArray("-300") << QByteArray("-80.75") << O::Computed
-        << QByteArray("0.877") << QByteArray("0.84");
     QTest::newRow("a hundredth above the critical temperature")
         << QByteArray("乙炔") << QByteArray("35.18") << QByteArray("-80.75") << O::AboveCritical
-        << QByteArray() << QByteArray();
-    QTest::newRow("far below any physical temperature overflows")
-        << QByteArray("氮") << QByteArray("-1000000000000") << QByteArray("-210") << O::NotFinite
         << QByteArray() << QByteArray();
     QTest::newRow("a temperature too large for a double is above critical")
         << QByteArray("氮") << QByteArray("1" + QByteArray(400, '0')) << QByteArray("-210")
         << O::AboveCritical << QByteArray() << QByteArray();
-    QTest::newRow("a temperature too negative for a double is not finite")
+
+    // Below absolute zero: no temperature, whatever the gas.
+    QTest::newRow("below 0 K is a bad temperature")
+        << QByteArray("乙炔") << QByteArray("-300") << QByteArray("-80.75") << O::BadTemperature
+        << QByteArray() << QByteArray();
+    QTest::newRow("the nearest double below -273.15 is a bad temperature")
+        << QByteArray("丙烷") << QByteArray("-273.1500000000001") << QByteArray("-187.69")
+        << O::BadTemperature << QByteArray() << QByteArray();
+    QTest::newRow("far below 0 K, where the density would overflow")
+        << QByteArray("氮") << QByteArray("-1000000000000") << QByteArray("-210")
+        << O::BadTemperature << QByteArray() << QByteArray();
+    QTest::newRow("a temperature too negative for a double is a bad temperature")
         << QByteArray("氮") << QByteArray("-1" + QByteArray(400, '0')) << QByteArray("-210")
-        << O::NotFinite << QByteArray() << QByteArray();
+        << O::BadTemperature << QByteArray() << QByteArray();
+    QTest::newRow("below 0 K beats an unknown gas")
+        << QByteArray("unknown") << QByteArray("-300") << QByteArray("-210") << O::BadTemperature
+        << QByteArray() << QByteArray();
+    QTest::newRow("an empty lower limit beats below 0 K")
+        << QByteArray("乙炔") << QByteArray("-300") << QByteArray() << O::NoRange << QByteArray()
+        << QByteArray();
 
     // The gate and the precedence of the outcomes.
     QTest::newRow("empty lower limit clears whatever the gas")
@@ -171,6 +185,26 @@ void CalculationTest::base_zero_gives_coefficient_a_exactly() {
     const DensityResult r = CalculateDensity(c, 35.17);
     QCOMPARE(r.outcome, CalculationOutcome::Computed);
     QVERIFY(r.density == c.coefA);
+}
+
+// The built-in data cannot give such a density from a temperature of 0 K or more, so these
+// coefficients are made up to reach the check.
+void CalculationTest::a_density_that_is_no_finite_number_is_reported_data() {
+    QTest::addColumn<DensityCoefficients>("coefficients");
+    QTest::addColumn<double>("celsius");
+    QTest::newRow("B of zero: its negative power is infinite")
+        << DensityCoefficients{0.3, 0.0, 0.29, 300.0} << -273.15;
+    QTest::newRow("A times the power beyond the largest double")
+        << DensityCoefficients{1e308, 0.25, 0.29, 300.0} << -273.15;
+    QTest::newRow("negative B: its fractional power is not a number")
+        << DensityCoefficients{0.3, -0.25, 0.29, 300.0} << 0.0;
+}
+
+void CalculationTest::a_density_that_is_no_finite_number_is_reported() {
+    QFETCH(DensityCoefficients, coefficients);
+    QFETCH(double, celsius);
+    const DensityResult r = CalculateDensity(coefficients, celsius);
+    QCOMPARE(r.outcome, CalculationOutcome::NotFinite);
 }
 
 void CalculationTest::every_gas_computes_at_its_shown_critical_temperature_and_fails_just_above() {

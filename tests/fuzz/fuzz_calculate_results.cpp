@@ -1,5 +1,6 @@
 // Arbitrary gas-name, temperature and lower-limit texts: no crash, no exception, the outcome
-// precedence holds, and a computed result is well-formed and self-consistent.
+// precedence holds, and a computed result is well-formed, self-consistent and within what the
+// correlation allows between 0 K and the critical temperature.
 #include "core/calculation.h"
 
 #include <cmath>
@@ -54,18 +55,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CalculationOutcome expected = CalculationOutcome::Computed;
     if (lower.empty()) {
         expected = CalculationOutcome::NoRange;
-    } else if (!celsius) {
-        expected = CalculationOutcome::BadTemperature;
+    } else if (!celsius || *celsius + 273.15 < 0.0) {
+        expected = CalculationOutcome::BadTemperature; // no number, or below absolute zero
     } else if (!coefficients) {
         expected = CalculationOutcome::NoCoefficients;
     } else if (1.0 - (*celsius + 273.15) / coefficients->criticalTempK < 0.0) {
         expected = CalculationOutcome::AboveCritical;
     }
-    if (expected != CalculationOutcome::Computed && r.outcome != expected) {
-        Fail("outcome out of precedence", gas, temperature, lower);
+    // From 0 K up every gas's density is finite, at most A / B, so NotFinite never comes from
+    // the built-in data and every outcome is the one the rules above give.
+    if (r.outcome == CalculationOutcome::NotFinite) {
+        Fail("NotFinite with the built-in data", gas, temperature, lower);
     }
-    if (r.outcome == CalculationOutcome::NotFinite && expected != CalculationOutcome::Computed) {
-        Fail("NotFinite where an earlier test holds", gas, temperature, lower);
+    if (r.outcome != expected) {
+        Fail("outcome out of precedence", gas, temperature, lower);
     }
     if (r.outcome != CalculationOutcome::Computed) {
         if (!noTexts) {
@@ -82,9 +85,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!(density > 0.0) || !(filling > 0.0)) {
         Fail("non-positive result", gas, temperature, lower);
     }
-    // The density is never below A, since 0 < B < 1.
+    // Between the critical temperature and 0 K the density runs from A up to A / B, since
+    // 0 < B < 1 and 0 <= 1 - T/Tc <= 1.
     if (density < coefficients->coefA - 0.0005) {
         Fail("density below coefficient A", gas, temperature, lower);
+    }
+    if (density > coefficients->coefA / coefficients->coefB + 0.0005) {
+        Fail("density above A / B, the value at 0 K", gas, temperature, lower);
     }
     // Filling = 0.9603 x density; each text rounds by at most half its last digit.
     if (std::abs(filling - 0.9603 * density) > 0.005 + 0.9603 * 0.0005 + 1e-9 * density) {

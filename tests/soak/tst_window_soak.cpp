@@ -130,6 +130,14 @@ struct Model {
             label3 = "温度过低";
             break;
         }
+        // Below absolute zero is no temperature for any gas, known or not: a rule of its own,
+        // not only the core's answer.
+        const auto celsius = lgc::ParseTemperatureText({t.constData(), std::size_t(t.size())});
+        if (!low.isEmpty() && celsius && *celsius < -273.15) {
+            label3 = "温度有误";
+            label27.clear();
+            label3IsMessage = true;
+        }
     }
 };
 
@@ -217,9 +225,9 @@ void WindowSoakTest::random_use_matches_the_model_and_memory_stays_flat() {
     int expectedLinks = 0;
     long warmedUpKiB = 0;
 
-    const QStringList fragments = {"氮", "乙炔",   "丙烷", "氯乙烯", " ", "1，3-丁二烯",
-                                   "n-", "x",      "-",    ".",      "5", "0",
-                                   "2",  "\uFF12", "e",    "1",      "9", "\u3000"};
+    const QStringList fragments = {"氮", "乙炔", "丙烷", "氯乙烯", " ",   "1，3-丁二烯", "n-",
+                                   "x",  "-",    ".",    "5",      "0",   "2",           "\uFF12",
+                                   "e",  "1",    "9",    "\u3000", "-300"};
     // Types like a person: ASCII on the keyboard, everything else committed by an input method.
     auto typeInto = [&](QWidget* widget) {
         QString typed;

@@ -190,10 +190,11 @@ private slots:
                                                         << "100"
                                                         << "高于临界"
                                                         << "" << MessageRed;
-        QTest::newRow("a temperature so low the density overflows")
-            << "丙烷"
-            << "丙烷" << QString("-1") + QString(100, QLatin1Char('0')) << "温度过低"
-            << "" << MessageRed;
+        QTest::newRow("below absolute zero: a bad temperature") << "丙烷"
+                                                                << "丙烷"
+                                                                << "-300"
+                                                                << "温度有误"
+                                                                << "" << MessageRed;
     }
 
     void each_outcome_writes_its_fields() {
