@@ -1,12 +1,28 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the project needs. Quick no-op when all are present.
+# Usage: setup-deps.sh [--package]
+#   --package  only what building the program and its Debian package needs, no test tools
 set -euo pipefail
 
-packages=(
-    # build
+# The program and its package: compiler, Qt (libxkbcommon-dev is the XKB that Qt's CMake
+# files look for), shared-library dependencies (dpkg-dev, file) and the manual page.
+package_build=(
     cmake ninja-build g++ pkg-config
-    # window
-    qt6-base-dev qt6-base-dev-tools libxcb1-dev libgl-dev fonts-noto-cjk
+    qt6-base-dev qt6-base-dev-tools libxcb1-dev libgl-dev libxkbcommon-dev
+    dpkg-dev file help2man
+)
+
+mode=all
+case "${1:-}" in
+    "") ;;
+    --package) mode=package ;;
+    *) echo "usage: $0 [--package]" >&2; exit 2 ;;
+esac
+
+packages=(
+    "${package_build[@]}"
+    # the fonts the window tests draw with
+    fonts-noto-cjk
     # sanitizers and fuzzing
     clang libclang-rt-14-dev
     # benchmarks
@@ -15,9 +31,12 @@ packages=(
     locales
     # real-desktop tests and screenshots
     xvfb xauth openbox xdotool x11-utils imagemagick wmctrl
-    # the Debian package and its desktop metadata
-    dpkg-dev file desktop-file-utils appstream
+    # the package test: desktop metadata and Debian's checks
+    desktop-file-utils appstream lintian
 )
+if [ "$mode" = package ]; then
+    packages=("${package_build[@]}")
+fi
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -33,6 +52,10 @@ if [ ${#missing[@]} -gt 0 ]; then
     echo "setup: installing ${missing[*]}"
     as_root apt-get update -qq
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+if [ "$mode" = package ]; then
+    exit 0
 fi
 
 # The parsing tests run once under a comma-decimal locale.

@@ -1,9 +1,19 @@
+#include "command_line.h"
+#include "display_check.h"
 #include "form1.h"
 #include "start.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    // Any argument asks the command line; only a plain start opens the window.
+    if (argc > 1) {
+        return lgc::RunCommandLine(argc, argv);
+    }
+    if (!lgc::HasGraphicalDisplay()) {
+        lgc::ReportMissingDisplay();
+        return 1;
+    }
     QApplication app(argc, argv);
     lgc::SetUpApplication();
     lgc::Form1 form;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package from this build tree, unpacks it into a scratch root, checks its
-# files and control fields, validates the desktop metadata, and starts the unpacked program.
+# files and control fields, runs lintian, validates the manual page and the desktop metadata,
+# and starts the unpacked program.
 # Usage: check_deb_package.sh BUILD_DIR APP_ID EXECUTABLE VERSION
 set -euo pipefail
 build_dir=$1 app_id=$2 exe=$3 version=$4
@@ -38,6 +39,10 @@ expected=(
     "usr/bin/$exe"
     "usr/share/applications/$app_id.desktop"
     "usr/share/metainfo/$app_id.metainfo.xml"
+    "usr/share/doc/$exe/copyright"
+    "usr/share/doc/$exe/changelog.gz"
+    "usr/share/doc/$exe/data-accuracy.md.gz"
+    "usr/share/man/man1/$exe.1.gz"
 )
 for size in 16 24 32 48 64 128 256; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
@@ -50,6 +55,15 @@ $(diff <(echo "$wanted") <(echo "$actual"))"
 for size in 16 24 32 48 64 128 256; do
     got=$(identify -format '%wx%h' "$root/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
     [ "$got" = "${size}x${size}" ] || fail "icon ${size}x${size} is $got"
+done
+
+# Debian's own checks of the package; anything at error or warning level fails.
+lintian --fail-on error,warning "$deb" || fail "lintian found errors or warnings"
+
+# The manual page: the options, the four messages, the accuracy document and the version.
+man_text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$root/usr/share/man/man1/$exe.1.gz" 2>&1)
+for word in "$exe $version" --help --version 温度有误 无此气体 高于临界 温度过低 "share/doc/$exe/data-accuracy.md.gz"; do
+    grep -qF -- "$word" <<<"$man_text" || fail "the manual page lacks '$word'"
 done
 
 desktop-file-validate "$root/usr/share/applications/$app_id.desktop" || fail "desktop entry invalid"
@@ -72,4 +86,4 @@ kill \$search 2>/dev/null && { echo "no window within 10 s"; kill \$pid; exit 1;
 kill \$pid
 SH
 xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/open.sh" || fail "the unpacked program did not open its window"
-echo "package $deb: fields, files, metadata and start-up OK"
+echo "package $deb: fields, files, lintian, manual page, metadata and start-up OK"
