@@ -5,11 +5,13 @@
 set -euo pipefail
 
 # The program and its package: compiler, Qt (libxkbcommon-dev is the XKB that Qt's CMake
-# files look for), shared-library dependencies (dpkg-dev, file) and the manual page.
+# files look for), shared-library dependencies (dpkg-dev, file), the manual page, and the
+# window's face, which the build cuts from the installed Noto serif with fontTools.
 package_build=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libxcb1-dev libgl-dev libxkbcommon-dev
     dpkg-dev file help2man
+    fonts-noto-cjk python3-fonttools
 )
 
 mode=all
@@ -21,8 +23,6 @@ esac
 
 packages=(
     "${package_build[@]}"
-    # the fonts the window tests draw with
-    fonts-noto-cjk
     # sanitizers and fuzzing
     clang libclang-rt-14-dev
     # benchmarks

@@ -177,10 +177,12 @@ void Form1::BuildControls() {
     combo1_->setAccessibleName(QStringLiteral("气体名称"));
 
     // The temperature box: any text, no filter; QLineEdit's limit of 32767 characters stays.
-    text1_ = new QLineEdit(QStringLiteral("-196.4"), this);
+    // Its face before its text, or the text is laid out once in the default face first.
+    text1_ = new QLineEdit(this);
     text1_->setObjectName(QStringLiteral("Text1"));
     text1_->setGeometry(176, 152, 113, 20);
     text1_->setFont(SongFont(9, false));
+    text1_->setText(QStringLiteral("-196.4"));
     text1_->setAccessibleName(QStringLiteral("温度"));
 
     // The pointer over an input control is that control's alone, also where the control

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "window_face.h"
+
 #include <QColor>
 #include <QFont>
 #include <QFontDatabase>
@@ -8,18 +10,27 @@
 namespace lgc {
 
 // The window's face, SimSun, with the Song-style Noto face where SimSun is not installed; a
-// plain QFont("SimSun") would fall back to a sans face with Japanese glyph forms. A missing
-// SimSun is left out of the list: asked for first, it would make Qt ask fontconfig for its
-// fallbacks once for every size, weight and script the window uses.
+// plain QFont("SimSun") would fall back to a sans face with Japanese glyph forms. The Noto face
+// comes first as the embedded cut holding only the characters the window draws, which spares
+// opening the installed 26 MB collection; the installed face follows it for any other character
+// typed. A missing SimSun is left out of the list: asked for first, it would make Qt ask
+// fontconfig for its fallbacks once for every size, weight and script the window uses.
 inline const QStringList& SongFamilies() {
     static const QStringList families = [] {
-        const QString noto = QStringLiteral("Noto Serif CJK SC");
+        // Registered before the font database is first read, which registering would redo.
+        const QString embedded = EmbeddedSongFamily();
+        QStringList list;
         const QString simSun = QStringLiteral("SimSun");
         // Among the installed families, not through hasFamily: resolving a missing family's
         // aliases runs the whole fontconfig configuration and costs as much as all the rest.
-        return QFontDatabase::families().contains(simSun, Qt::CaseInsensitive)
-                   ? QStringList{simSun, noto}
-                   : QStringList{noto};
+        if (QFontDatabase::families().contains(simSun, Qt::CaseInsensitive)) {
+            list.append(simSun);
+        }
+        if (!embedded.isEmpty()) {
+            list.append(embedded);
+        }
+        list.append(QStringLiteral("Noto Serif CJK SC"));
+        return list;
     }();
     return families;
 }

@@ -29,6 +29,8 @@ public:
         QPixmap picture;     // loaded on first use
     };
 
+    static constexpr int LargestOfferedSize = 64;
+
     explicit PngFilesIconEngine(std::vector<File> files) : files_(std::move(files)) {}
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State /*state*/) override {
@@ -69,11 +71,18 @@ public:
         painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
     }
 
+    // The sizes offered, which an X11 window hands to the window manager as it opens, each
+    // one decoded: the larger files serve a drawing that asks for them, but no window manager
+    // shows a window's own icon larger than 64 px, and the two largest are four fifths of the
+    // pixels.
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
         QList<QSize> sizes;
         if (mode == QIcon::Normal && state == QIcon::Off) {
             for (const File& file : files_) {
-                sizes.append(file.size);
+                if (file.size.width() <= LargestOfferedSize &&
+                    file.size.height() <= LargestOfferedSize) {
+                    sizes.append(file.size);
+                }
             }
         }
         return sizes;

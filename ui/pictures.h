@@ -20,7 +20,8 @@ QPixmap LoadSkinPicture(const QString& name, qreal devicePixelRatio);
 // the build stored none.
 QImage LoadDecodedPicture(const QString& name);
 
-// The program's icon in all the sizes that exist.
+// The program's icon, drawn from the file of the nearest size that exists; of those it offers
+// (availableSizes) only the ones of at most 64 px, which are what a window manager shows.
 QIcon LoadWindowIcon();
 
 } // namespace lgc

@@ -87,14 +87,15 @@ private slots:
         QCOMPARE(pixel({20, 200}), QColor(33, 31, 32));
     }
 
-    void the_window_has_its_icon_in_every_size() {
+    // An X11 window hands every offered size to the window manager as it opens, each one
+    // decoded: the sizes window managers show, and not the two large ones, which are still drawn
+    // when asked for (below).
+    void the_window_offers_its_icon_in_the_sizes_window_managers_show() {
         WindowFixture w;
         const QIcon icon = w.form().windowIcon();
         QVERIFY(!icon.isNull());
-        const QList<QSize> sizes = icon.availableSizes();
-        for (const int size : {16, 32, 48, 256}) {
-            QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
-        }
+        QCOMPARE(icon.availableSizes(),
+                 QList<QSize>({{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
     }
 
     // The icon decodes its files only when a size is drawn; what it draws must still be the

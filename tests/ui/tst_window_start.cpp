@@ -2,6 +2,7 @@
 // their stacking order and the keyboard focus.
 
 #include "core/gas_table.h"
+#include "window_face.h"
 #include "window_fixture.h"
 
 #include <QAbstractItemView>
@@ -64,13 +65,14 @@ private slots:
         QCOMPARE(field->font().pointSize(), pointSize);
         QVERIFY(field->font().bold());
         // SimSun first where it is installed; where it is missing the Noto serif is asked for
-        // first and alone, so no size or script looks for SimSun in vain.
+        // first, as the embedded cut and then as the installed face for any other character,
+        // so no size or script looks for SimSun in vain.
         const QStringList families = field->font().families();
+        const QStringList noto{lgc::EmbeddedSongFamily(), QStringLiteral("Noto Serif CJK SC")};
         if (QFontDatabase::hasFamily(QStringLiteral("SimSun"))) {
-            QCOMPARE(families.value(0), QStringLiteral("SimSun"));
-            QVERIFY(families.contains(QStringLiteral("Noto Serif CJK SC")));
+            QCOMPARE(families, QStringList{QStringLiteral("SimSun")} + noto);
         } else {
-            QCOMPARE(families, QStringList{QStringLiteral("Noto Serif CJK SC")});
+            QCOMPARE(families, noto);
         }
         QCOMPARE(field->palette().color(QPalette::WindowText), colour);
         QCOMPARE(field->alignment(), Qt::AlignHCenter | Qt::AlignTop);
@@ -80,10 +82,10 @@ private slots:
     }
 
     void the_fields_render_in_a_song_face() {
-        // Where SimSun is missing the Noto serif stands in; a sans fallback would show
-        // Japanese glyph forms.
+        // Where SimSun is missing the Noto serif stands in, from the embedded cut; a sans
+        // fallback would show Japanese glyph forms.
         const QString family = QFontInfo(w->label("Label3")->font()).family();
-        QVERIFY2(family == QLatin1String("SimSun") || family == QLatin1String("Noto Serif CJK SC"),
+        QVERIFY2(family == QLatin1String("SimSun") || family == lgc::EmbeddedSongFamily(),
                  qPrintable(family));
     }
 
