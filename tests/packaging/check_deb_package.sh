@@ -29,9 +29,12 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 field Description | grep -q 'liquefied gases' || fail "Description: $(field Description)"
 depends=$(field Depends)
-for dep in fonts-noto-cjk libqt6widgets6 libqt6gui6 libc6; do
+for dep in libqt6widgets6 libqt6gui6 libc6; do
     grep -q "$dep" <<<"$depends" || fail "Depends lacks $dep: $depends"
 done
+# The window's face is embedded: the full CJK face is recommended, for typed characters only.
+! grep -q fonts-noto-cjk <<<"$depends" || fail "Depends holds fonts-noto-cjk: $depends"
+grep -q fonts-noto-cjk <<<"$(field Recommends)" || fail "Recommends lacks fonts-noto-cjk"
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
