@@ -23,6 +23,8 @@ esac
 
 packages=(
     "${package_build[@]}"
+    # the accessibility tests switch Qt's accessibility on offscreen
+    qt6-base-private-dev
     # sanitizers and fuzzing
     clang libclang-rt-14-dev
     # benchmarks
@@ -31,6 +33,8 @@ packages=(
     locales
     # real-desktop tests and screenshots
     xvfb xauth openbox xdotool x11-utils imagemagick wmctrl
+    # the window as a screen reader reads it: own session bus, accessibility bus, pyatspi
+    dbus-daemon dbus-session-bus-common at-spi2-core python3-pyatspi
     # the package test: desktop metadata and Debian's checks
     desktop-file-utils appstream lintian
 )

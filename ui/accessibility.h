@@ -1,9 +1,18 @@
 #pragma once
 
+class QString;
+
 namespace lgc {
 
-// Lets assistive technology read the text fields and press the hot spots of the main window.
-// Call once, before the window is built.
+class WindowlessItem;
+
+// Lets assistive technology read the text fields and press the hot spots of the main window,
+// and keeps the highlight pictures out of what it is shown. Call once, before the window is
+// built.
 void InstallWindowAccessibility();
+
+// Writes a text field and, when its text changes, tells assistive technology: a screen reader
+// reads a label by its name, which carries the text after the field's own name ("密度 0.501").
+void SetFieldText(WindowlessItem* field, const QString& text);
 
 } // namespace lgc

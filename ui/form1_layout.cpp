@@ -113,7 +113,7 @@ void Form1::BuildControls() {
         {"Label10", &Form1::label10_, {288, 8, 17, 17}, QAccessible::Button, "关闭"},
         {"Label11", &Form1::label11_, {272, 400, 33, 33}, QAccessible::Link, "作者主页"},
         {"Label12", &Form1::label12_, {128, 384, 49, 49}, QAccessible::Button, "计算"},
-        {"Label13", &Form1::label13_, {0, 0, 257, 33}, QAccessible::Grip, "移动窗口"},
+        {"Label13", &Form1::label13_, {0, 0, 257, 33}, QAccessible::StaticText, "移动窗口"},
     }};
     for (const HotSpotDesign& design : hotSpots) {
         auto* hotSpot = new WindowlessItem(this, design.role);

@@ -1,6 +1,7 @@
 // The range fields and the result fields: what is read from the inputs, what the core is asked
 // and what is written back.
 
+#include "accessibility.h"
 #include "core/calculation.h"
 #include "core/gas_table.h"
 #include "form1.h"
@@ -27,8 +28,8 @@ void Form1::RefreshRangeFields() {
     // The edit text as shown, untrimmed: a name with a blank after it is no gas.
     const QByteArray name = combo1_->currentText().toUtf8();
     const std::optional<LiquidRange> range = FindLiquidRange(View(name));
-    label1_->setText(range ? FromUtf8(range->lowerLimitText) : QString());
-    label2_->setText(range ? FromUtf8(range->criticalTempText) : QString());
+    SetFieldText(label1_, range ? FromUtf8(range->lowerLimitText) : QString());
+    SetFieldText(label2_, range ? FromUtf8(range->criticalTempText) : QString());
 }
 
 void Form1::CalculateAndShow() {
@@ -71,8 +72,8 @@ void Form1::WriteResultFields(const QString& density, const QString& fillingCoef
     palette.setColor(QPalette::WindowText, densityIsMessage ? MessageRed : NumberBlue);
     label3_->setPalette(palette);
     label3_->setFont(densityIsMessage ? MessageFont() : ResultFont());
-    label3_->setText(density);
-    label27_->setText(fillingCoefficient);
+    SetFieldText(label3_, density);
+    SetFieldText(label27_, fillingCoefficient);
 }
 
 } // namespace lgc

@@ -17,6 +17,10 @@ void WindowlessItem::Click() {
     emit Clicked();
 }
 
+void WindowlessItem::MoveOver() {
+    emit PointerMoved();
+}
+
 void WindowlessItem::mousePressEvent(QMouseEvent* event) {
     event->accept();
     if (event->button() == Qt::LeftButton) {

@@ -20,6 +20,8 @@ public:
 
     // Runs the click handler as a left-button click inside the item would.
     void Click();
+    // Runs the pointer-move handler as a movement over the item would.
+    void MoveOver();
 
 signals:
     // Every pointer movement the item receives, with or without a button held.

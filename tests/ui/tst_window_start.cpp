@@ -281,7 +281,7 @@ private slots:
         QTest::newRow("author page") << "Label11"
                                      << "作者主页" << int(QAccessible::Link);
         QTest::newRow("drag strip") << "Label13"
-                                    << "移动窗口" << int(QAccessible::Grip);
+                                    << "移动窗口" << int(QAccessible::StaticText);
     }
 
     void a_screen_reader_finds_every_control_by_name() {

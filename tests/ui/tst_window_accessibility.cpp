@@ -1,0 +1,411 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a screen reader finds in the window: the text fields read as their names followed by
+// what they show and announce each change; every hot spot but the drag strip can be pressed,
+// the calculate button the way the pointer would; the highlight pictures are not listed.
+
+#include "desktop/web_links.h"
+#include "url_recorder.h"
+#include "window_fixture.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QTimer>
+#include <QtTest>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+using namespace lgc::test;
+
+namespace {
+
+// Every change the fields announce, as "Label3 name 密度 0.501" and "Label3 text 0.501 > 高于临界".
+QStringList* announcements = nullptr;
+
+void RecordAnnouncement(QAccessibleEvent* event) {
+    if (announcements == nullptr || event->object() == nullptr) {
+        return;
+    }
+    const QString field = event->object()->objectName();
+    if (!QStringList{"Label1", "Label2", "Label3", "Label27"}.contains(field)) {
+        return;
+    }
+    if (event->type() == QAccessible::NameChanged) {
+        *announcements << field + " name " + event->accessibleInterface()->text(QAccessible::Name);
+    } else if (event->type() == QAccessible::TextUpdated) {
+        const auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
+        *announcements << field + " text " + update->textRemoved() + " > " + update->textInserted();
+    }
+}
+
+// The texts of the four fields and the shown highlight pictures: what the user can see.
+QStringList WhatTheWindowShows(const WindowFixture& w) {
+    QStringList shown;
+    for (const char* field : {"Label1", "Label2", "Label3", "Label27"}) {
+        shown << w.label(field)->text();
+    }
+    return shown << w.visibleOverlays();
+}
+
+} // namespace
+
+class WindowAccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Qt hands events on only while assistive technology listens; offscreen nothing does,
+    // so the test stands in for it.
+    void initTestCase() {
+        QAccessible::installUpdateHandler(RecordAnnouncement);
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    }
+    void init() { w = std::make_unique<WindowFixture>(); }
+    void cleanup() {
+        announcements = nullptr;
+        w.reset();
+    }
+
+    // A label is spoken by its name, so the name carries what the field shows; the text
+    // interface gives the shown text alone.
+    void a_field_reads_as_its_name_and_what_it_shows_data() {
+        QTest::addColumn<QString>("gas");
+        QTest::addColumn<QString>("temperature");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("no gas: the lower limit reads empty") << ""
+                                                             << "20"
+                                                             << "Label1"
+                                                             << "计算范围下限"
+                                                             << "";
+        QTest::newRow("no gas: the density reads empty") << ""
+                                                         << "20"
+                                                         << "Label3"
+                                                         << "密度"
+                                                         << "";
+        QTest::newRow("lower limit of 丙烷") << "丙烷"
+                                             << "20"
+                                             << "Label1"
+                                             << "计算范围下限 -187.69"
+                                             << "-187.69";
+        QTest::newRow("critical temperature of 丙烷") << "丙烷"
+                                                      << "20"
+                                                      << "Label2"
+                                                      << "临界温度 96.67"
+                                                      << "96.67";
+        QTest::newRow("density of 丙烷 at 20") << "丙烷"
+                                               << "20"
+                                               << "Label3"
+                                               << "密度 0.501"
+                                               << "0.501";
+        QTest::newRow("filling coefficient of 丙烷 at 20") << "丙烷"
+                                                           << "20"
+                                                           << "Label27"
+                                                           << "充装系数 0.48"
+                                                           << "0.48";
+        QTest::newRow("乙炔 above its critical temperature: the message") << "乙炔"
+                                                                          << "40"
+                                                                          << "Label3"
+                                                                          << "密度 高于临界"
+                                                                          << "高于临界";
+        QTest::newRow("乙炔 above its critical temperature: no filling coefficient") << "乙炔"
+                                                                                     << "40"
+                                                                                     << "Label27"
+                                                                                     << "充装系数"
+                                                                                     << "";
+        QTest::newRow("a temperature that is no number") << "丙烷"
+                                                         << "二十"
+                                                         << "Label3"
+                                                         << "密度 温度有误"
+                                                         << "温度有误";
+    }
+
+    void a_field_reads_as_its_name_and_what_it_shows() {
+        QFETCH(QString, gas);
+        QFETCH(QString, temperature);
+        QFETCH(QString, field);
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        Calculate(gas, temperature);
+        QAccessibleInterface* iface = Accessible(field);
+        QCOMPARE(iface->text(QAccessible::Name), name);
+        QCOMPARE(iface->text(QAccessible::Value), shown);
+        QAccessibleTextInterface* text = iface->textInterface();
+        QVERIFY(text != nullptr);
+        QCOMPARE(text->characterCount(), shown.size());
+        QCOMPARE(text->text(0, -1), shown);
+        QCOMPARE(text->text(0, text->characterCount()), shown);
+    }
+
+    // Where a screen reader's review and pointer reading look for each character: inside the
+    // field, left to right, found again at its own place.
+    void each_character_lies_where_the_field_draws_it_data() {
+        QTest::addColumn<QString>("gas");
+        QTest::addColumn<QString>("temperature");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("a range in its 12 pt face") << "丙烷"
+                                                   << "20"
+                                                   << "Label1";
+        QTest::newRow("a density in its 15 pt face") << "丙烷"
+                                                     << "20"
+                                                     << "Label3";
+        QTest::newRow("a message in its smaller face") << "乙炔"
+                                                       << "40"
+                                                       << "Label3";
+    }
+
+    void each_character_lies_where_the_field_draws_it() {
+        QFETCH(QString, gas);
+        QFETCH(QString, temperature);
+        QFETCH(QString, field);
+        Calculate(gas, temperature);
+        QLabel* label = w->label(field.toLatin1().constData());
+        const QRect onScreen(label->mapToGlobal(QPoint(0, 0)), label->size());
+        QAccessibleTextInterface* text = Accessible(field)->textInterface();
+        QVERIFY(text->characterCount() > 1);
+        int previousRight = onScreen.left();
+        for (int i = 0; i < text->characterCount(); ++i) {
+            const QRect character = text->characterRect(i);
+            QVERIFY2(onScreen.contains(character.center()), qPrintable(QString::number(i)));
+            QVERIFY(character.width() > 0);
+            QVERIFY(character.left() >= previousRight - 1);
+            previousRight = character.right();
+            QCOMPARE(text->offsetAtPoint(character.center()), i);
+        }
+        // Centred: as much room on the left of the text as on its right, to a pixel or two.
+        const int leftRoom = text->characterRect(0).left() - onScreen.left();
+        const int rightRoom = onScreen.right() - previousRight;
+        QVERIFY2(qAbs(leftRoom - rightRoom) <= 2,
+                 qPrintable(QStringLiteral("%1 against %2").arg(leftRoom).arg(rightRoom)));
+        QCOMPARE(text->characterRect(text->characterCount()), QRect());
+        QCOMPARE(text->characterRect(-1), QRect());
+        QCOMPARE(text->offsetAtPoint(onScreen.bottomRight() + QPoint(5, 5)), -1);
+    }
+
+    // Each change is announced once, by name and by text; a write that changes nothing is
+    // silent, so that a screen reader is not told the same number again.
+    void each_change_of_a_field_is_announced_data() {
+        QTest::addColumn<QString>("firstGas");
+        QTest::addColumn<QString>("firstTemperature");
+        QTest::addColumn<QString>("gas");
+        QTest::addColumn<QString>("temperature");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("a first result: the range and both results")
+            << ""
+            << ""
+            << "丙烷"
+            << "20" << QStringList{"Label1 name 计算范围下限 -187.69", "Label1 text  > -187.69",
+                                   "Label2 name 临界温度 96.67",       "Label2 text  > 96.67",
+                                   "Label3 name 密度 0.501",           "Label3 text  > 0.501",
+                                   "Label27 name 充装系数 0.48",       "Label27 text  > 0.48"};
+        QTest::newRow("the same request again: nothing") << "丙烷"
+                                                         << "20"
+                                                         << "丙烷"
+                                                         << "20" << QStringList{};
+        QTest::newRow("another gas above its critical temperature: the message")
+            << "丙烷"
+            << "20"
+            << "乙炔"
+            << "40"
+            << QStringList{"Label1 name 计算范围下限 -80.75", "Label1 text -187.69 > -80.75",
+                           "Label2 name 临界温度 35.17",      "Label2 text 96.67 > 35.17",
+                           "Label3 name 密度 高于临界",       "Label3 text 0.501 > 高于临界",
+                           "Label27 name 充装系数",           "Label27 text 0.48 > "};
+        QTest::newRow("a name that is no gas: every field emptied")
+            << "丙烷"
+            << "20"
+            << "丙烷 "
+            << "20" << QStringList{"Label1 name 计算范围下限", "Label1 text -187.69 > ",
+                                   "Label2 name 临界温度",     "Label2 text 96.67 > ",
+                                   "Label3 name 密度",         "Label3 text 0.501 > ",
+                                   "Label27 name 充装系数",    "Label27 text 0.48 > "};
+        QTest::newRow("a new temperature that is no number: only the results")
+            << "丙烷"
+            << "20"
+            << "丙烷"
+            << "abc"
+            << QStringList{"Label3 name 密度 温度有误", "Label3 text 0.501 > 温度有误",
+                           "Label27 name 充装系数", "Label27 text 0.48 > "};
+    }
+
+    void each_change_of_a_field_is_announced() {
+        QFETCH(QString, firstGas);
+        QFETCH(QString, firstTemperature);
+        QFETCH(QString, gas);
+        QFETCH(QString, temperature);
+        QFETCH(QStringList, expected);
+        if (!firstGas.isEmpty()) {
+            Calculate(firstGas, firstTemperature);
+        }
+        QStringList heard;
+        announcements = &heard;
+        Calculate(gas, temperature);
+        QCOMPARE(heard, expected);
+    }
+
+    // The pointer refreshes the range on every move over the bare skin; only a new range is
+    // worth telling.
+    void moving_over_the_bare_skin_announces_only_a_new_range() {
+        w->typeGasName(QStringLiteral("乙炔"));
+        QStringList heard;
+        announcements = &heard;
+        w->run({MoveTo(at::BareSkin), MoveTo(at::BareSkinElsewhere), MoveTo(at::TitleBarGap)});
+        QCOMPARE(heard, (QStringList{"Label1 name 计算范围下限 -80.75", "Label1 text  > -80.75",
+                                     "Label2 name 临界温度 35.17", "Label2 text  > 35.17"}));
+    }
+
+    void a_link_pressed_opens_its_page_data() {
+        QTest::addColumn<QString>("hotSpot");
+        QTest::addColumn<QUrl>("page");
+        QTest::newRow("partner 1") << "Label4" << lgc::PartnerUrl1();
+        QTest::newRow("partner 2") << "Label5" << lgc::PartnerUrl2();
+        QTest::newRow("partner 3") << "Label6" << lgc::PartnerUrl3();
+        QTest::newRow("author page") << "Label11" << lgc::AuthorPageUrl();
+    }
+
+    // As a click does: the page opens, and nothing in the window changes.
+    void a_link_pressed_opens_its_page() {
+        QFETCH(QString, hotSpot);
+        QFETCH(QUrl, page);
+        UrlRecorder links;
+        const QStringList before = WhatTheWindowShows(*w);
+        Press(hotSpot);
+        QCOMPARE(links.opened, QList<QUrl>{page});
+        QCOMPARE(WhatTheWindowShows(*w), before);
+    }
+
+    // The pointer reaches the magnifier across the bare skin, which hides the lights and
+    // shows the range of the gas now named, and then clicks. A press must leave the window
+    // exactly as that would, also when the range on show belongs to another gas.
+    void pressing_calculate_ends_as_the_pointer_would_data() {
+        QTest::addColumn<Path>("before");
+        QTest::addColumn<QString>("gas");
+        QTest::addColumn<QString>("temperature");
+        QTest::addColumn<QString>("density");
+        QTest::newRow("the pointer never crossed the skin") << Path{} << "丙烷"
+                                                            << "20"
+                                                            << "0.501";
+        QTest::newRow("a partner logo lit")
+            << Path{MoveTo(at::Partner1), MoveTo(at::Partner2)} << "丙烷"
+            << "20"
+            << "0.501";
+        QTest::newRow("the range of another gas on show")
+            << Path{MoveTo(at::BareSkin), ClickAt(at::Magnifier)} << "丙烷"
+            << "20"
+            << "0.501";
+        QTest::newRow("a gas above its critical temperature") << Path{} << "乙炔"
+                                                              << "40"
+                                                              << "高于临界";
+    }
+
+    void pressing_calculate_ends_as_the_pointer_would() {
+        QFETCH(Path, before);
+        QFETCH(QString, gas);
+        QFETCH(QString, temperature);
+        QFETCH(QString, density);
+        const auto prepare = [&] {
+            w->typeGasName(QStringLiteral("乙炔"));
+            w->run(before);
+            w->typeGasName(gas);
+            w->temperatureBox()->setText(temperature);
+        };
+
+        prepare();
+        w->run({MoveTo(at::BareSkin + QPoint(1, 0)), MoveTo(at::Magnifier + QPoint(1, 1)),
+                ClickAt(at::Magnifier + QPoint(1, 1))});
+        const QStringList byPointer = WhatTheWindowShows(*w);
+
+        w = std::make_unique<WindowFixture>();
+        prepare();
+        Press(QStringLiteral("Label12"));
+        QCOMPARE(WhatTheWindowShows(*w), byPointer);
+        QCOMPARE(w->label("Label3")->text(), density);
+    }
+
+    // A press action there would be a promise: the fields do nothing, and the drag strip
+    // moves the window only while a pointer button is held on it.
+    void what_does_nothing_offers_no_action_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("lower limit") << "Label1";
+        QTest::newRow("critical temperature") << "Label2";
+        QTest::newRow("density") << "Label3";
+        QTest::newRow("filling coefficient") << "Label27";
+        QTest::newRow("drag strip") << "Label13";
+    }
+
+    void what_does_nothing_offers_no_action() {
+        QFETCH(QString, name);
+        QAccessibleInterface* iface = Accessible(name);
+        QVERIFY(iface->actionInterface() == nullptr);
+    }
+
+    void the_window_lists_no_highlight_picture_data() {
+        QTest::addColumn<Path>("path");
+        QTest::newRow("all lights out") << Path{};
+        QTest::newRow("all ten lit")
+            << Path{MoveTo(at::Partner1),  MoveTo(at::Partner2), MoveTo(at::Partner3),
+                    MoveTo(at::CloseMark), MoveTo(at::Avatar),   ClickAt(at::Magnifier)};
+    }
+
+    void the_window_lists_no_highlight_picture() {
+        QFETCH(Path, path);
+        w->run(path);
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&w->form());
+        QStringList names;
+        for (int i = 0; i < window->childCount(); ++i) {
+            QAccessibleInterface* child = window->child(i);
+            QVERIFY(child != nullptr);
+            QVERIFY(child->role() != QAccessible::Graphic);
+            QCOMPARE(window->indexOfChild(child), i);
+            names << child->text(QAccessible::Name);
+        }
+        names.sort();
+        QStringList expected{"计算范围下限", "临界温度",   "密度", "充装系数", "合作伙伴 1",
+                             "合作伙伴 2",   "合作伙伴 3", "关闭", "作者主页", "计算",
+                             "移动窗口",     "气体名称",   "温度"};
+        expected.sort();
+        QCOMPARE(names, expected);
+        // Where only a picture lies, a lit one or not, there is nothing to find.
+        const QPoint emblem = w->form().mapToGlobal(at::EmblemFrame);
+        QVERIFY(window->childAt(emblem.x(), emblem.y()) == nullptr);
+    }
+
+    // Last: the press ends the event loop, as the close mark's click does.
+    void pressing_the_close_mark_ends_the_program() {
+        QTimer::singleShot(0, [this] { Press(QStringLiteral("Label10")); });
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        watchdog.start(5000);
+        QCOMPARE(QApplication::exec(), 0);
+    }
+
+private:
+    QAccessibleInterface* Accessible(const QString& name) const {
+        auto* control = w->form().findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+        if (control == nullptr) {
+            qFatal("no control %s", qPrintable(name));
+        }
+        return QAccessible::queryAccessibleInterface(control);
+    }
+
+    void Press(const QString& hotSpot) const {
+        QAccessibleActionInterface* actions = Accessible(hotSpot)->actionInterface();
+        QVERIFY(actions != nullptr);
+        QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+        actions->doAction(QAccessibleActionInterface::pressAction());
+    }
+
+    // As a screen-reader user calculates: gas and temperature typed, the calculate button
+    // pressed through its action, the pointer left where it is.
+    void Calculate(const QString& gas, const QString& temperature) {
+        w->typeGasName(gas);
+        w->temperatureBox()->setText(temperature);
+        Press(QStringLiteral("Label12"));
+    }
+
+    std::unique_ptr<WindowFixture> w;
+};
+
+LGC_WINDOW_TEST_MAIN(WindowAccessibilityTest)
+#include "tst_window_accessibility.moc"
