@@ -4,6 +4,7 @@
 #include "accessibility.h"
 #include "core/calculation.h"
 #include "core/gas_table.h"
+#include "core/outcome_text.h"
 #include "form1.h"
 #include "form1_look.h"
 #include "windowless_item.h"
@@ -50,16 +51,10 @@ void Form1::CalculateAndShow() {
         WriteResultFields(QString(), QString(), false);
         return;
     case CalculationOutcome::BadTemperature:
-        WriteResultFields(QStringLiteral("温度有误"), QString(), true);
-        return;
     case CalculationOutcome::NoCoefficients:
-        WriteResultFields(QStringLiteral("无此气体"), QString(), true);
-        return;
     case CalculationOutcome::AboveCritical:
-        WriteResultFields(QStringLiteral("高于临界"), QString(), true);
-        return;
     case CalculationOutcome::NotFinite:
-        WriteResultFields(QStringLiteral("温度过低"), QString(), true);
+        WriteResultFields(FromUtf8(OutcomeMessage(result.outcome)), QString(), true);
         return;
     }
 }

@@ -49,6 +49,44 @@ const QString Usage = QStringLiteral("Usage: liquefied-gas-calculator \\[OPTION\
 const QString TryHelp =
     QStringLiteral("Try 'liquefied-gas-calculator --help' for more information\\.\n");
 
+// A bad argument: the error line, then how to get help; nothing on standard output.
+QString ArgumentError(const QString& line) {
+    return "liquefied-gas-calculator: " + line + "\n" + Usage + TryHelp;
+}
+
+struct Case {
+    const char* what;
+    QStringList arguments;
+    int status;
+    QString out; // regular expressions for the whole stream
+    QString err;
+};
+
+void AddColumns() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+}
+
+void AddRows(std::initializer_list<Case> cases) {
+    for (const char* locale : Locales) {
+        for (const Case& c : cases) {
+            QTest::addRow("%s, %s", c.what, locale)
+                << QString::fromLatin1(locale) << c.arguments << c.status << c.out << c.err;
+        }
+    }
+}
+
+// One computed chart row: temperature, then a density and a filling coefficient.
+QString Row(const char* temperature) {
+    return QRegularExpression::escape(QString::fromUtf8(temperature)) +
+           ",[0-9]+\\.[0-9]{3},[0-9]+\\.[0-9]{2}\n";
+}
+
+const QString Header = QStringLiteral("temperature_C,density_g_per_mL,filling_coefficient\n");
+
 } // namespace
 
 class CommandLineTest : public QObject {
@@ -57,29 +95,26 @@ class CommandLineTest : public QObject {
 private slots:
     void answers_without_a_display_data();
     void answers_without_a_display();
+    void calculates_as_the_window_does_data();
+    void calculates_as_the_window_does() { answers_without_a_display(); }
+    void lists_the_gases_and_prints_charts_data();
+    void lists_the_gases_and_prints_charts() { answers_without_a_display(); }
+    void rejects_bad_chart_requests_data();
+    void rejects_bad_chart_requests() { answers_without_a_display(); }
+    void the_largest_chart_has_ten_thousand_rows();
 };
 
 void CommandLineTest::answers_without_a_display_data() {
-    QTest::addColumn<QString>("locale");
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<int>("status");
-    QTest::addColumn<QString>("out"); // regular expressions for the whole stream
-    QTest::addColumn<QString>("err");
-
+    AddColumns();
     const QString version = QRegularExpression::escape(QStringLiteral(LGC_VERSION));
-    struct Case {
-        const char* what;
-        QStringList arguments;
-        int status;
-        QString out;
-        QString err;
-    };
-    const Case cases[] = {
-        {"the help lists every option",
+    AddRows({
+        {"the help lists every option, then the exit status",
          {"--help"},
          0,
-         Usage + ".*\nOptions:\n  -h, --help +Show this help and exit\\.\n"
-                 "  -v, --version +Show the version and exit\\.\n",
+         Usage + ".*\nOptions:\n  --gas <NAME> .*\n  --temperature <T> .*\n  --list .*\n"
+                 "  --table .*\n  --from <A> .*\n  --to <B> .*\n  --step <S> .*\n"
+                 "  -h, --help +Shows this help and exits\\.\n"
+                 "  -v, --version +Shows the version and exits\\.\n\nExit status:\n.*",
          ""},
         {"-h is the help", {"-h"}, 0, Usage + ".*--version.*", ""},
         {"the help wins over the version", {"--version", "--help"}, 0, Usage + ".*", ""},
@@ -90,31 +125,15 @@ void CommandLineTest::answers_without_a_display_data() {
              "\nCopyright \\(C\\) 2026 .*\nLicense GPL-3\\.0-or-later.*",
          ""},
         {"-v is the version", {"-v"}, 0, "liquefied-gas-calculator " + version + "\n.*", ""},
-        {"an unknown option",
-         {"--bogus"},
-         2,
-         "",
-         "liquefied-gas-calculator: Unknown option 'bogus'\\.\n" + Usage + TryHelp},
+        {"an unknown option", {"--bogus"}, 2, "", ArgumentError("Unknown option 'bogus'\\.")},
         {"a toolkit option is unknown as one word",
          {"-platform", "offscreen"},
          2,
          "",
-         "liquefied-gas-calculator: Unknown option 'platform'\\.\n" + Usage + TryHelp},
-        {"a stray argument",
-         {"丙烷"},
-         2,
-         "",
-         "liquefied-gas-calculator: unexpected argument '丙烷'\\.\n" + Usage + TryHelp},
-        {"an empty argument",
-         {""},
-         2,
-         "",
-         "liquefied-gas-calculator: unexpected argument ''\\.\n" + Usage + TryHelp},
-        {"only the end of options",
-         {"--"},
-         2,
-         "",
-         "liquefied-gas-calculator: no option given\\.\n" + Usage + TryHelp},
+         ArgumentError("Unknown option 'platform'\\.")},
+        {"a stray argument", {"丙烷"}, 2, "", ArgumentError("unexpected argument '丙烷'\\.")},
+        {"an empty argument", {""}, 2, "", ArgumentError("unexpected argument ''\\.")},
+        {"only the end of options", {"--"}, 2, "", ArgumentError("no option given\\.")},
         // Without arguments the program opens its window, which needs a desktop: one line
         // instead of the toolkit's abort.
         {"a plain start without a display",
@@ -123,13 +142,241 @@ void CommandLineTest::answers_without_a_display_data() {
          "",
          "liquefied-gas-calculator: 本程序需要图形桌面 / needs a graphical desktop "
          "\\(neither DISPLAY nor WAYLAND_DISPLAY is set\\); see --help\n"},
+    });
+}
+
+void CommandLineTest::calculates_as_the_window_does_data() {
+    AddColumns();
+    AddRows({
+        {"propane at 20 °C",
+         {"--gas", "丙烷", "--temperature", "20"},
+         0,
+         "丙烷\t20\t0\\.501\t0\\.48\n",
+         ""},
+        {"a negative temperature as the next argument",
+         {"--gas", "氮", "--temperature", "-196.4"},
+         0,
+         "氮\t-196\\.4\t0\\.811\t0\\.78\n",
+         ""},
+        {"options written with =",
+         {"--gas=氙", "--temperature=-108"},
+         0,
+         "氙\t-108\t2\\.953\t2\\.84\n",
+         ""},
+        {"the full-width forms an input method types, echoed as typed",
+         {"--temperature", "－１９６．４", "--gas", "氮"},
+         0,
+         "氮\t－１９６．４\t0\\.811\t0\\.78\n",
+         ""},
+        {"exactly at the critical temperature",
+         {"--gas", "乙炔", "--temperature", "35.17"},
+         0,
+         "乙炔\t35\\.17\t0\\.230\t0\\.22\n",
+         ""},
+        {"exactly at absolute zero",
+         {"--gas", "丙烷", "--temperature", "-273.15"},
+         0,
+         "丙烷\t-273\\.15\t0\\.798\t0\\.77\n",
+         ""},
+        {"a name with its full-width comma",
+         {"--gas", "1，3-丁二烯", "--temperature", "20"},
+         0,
+         "1，3-丁二烯\t20\t[0-9]\\.[0-9]{3}\t[0-9]\\.[0-9]{2}\n",
+         ""},
+        {"above the critical temperature",
+         {"--gas", "乙炔", "--temperature", "40"},
+         1,
+         "",
+         "高于临界: above the critical temperature \\(35\\.17 °C\\)\n"},
+        {"one hundredth above it",
+         {"--gas", "乙炔", "--temperature", "35.18"},
+         1,
+         "",
+         "高于临界: above the critical temperature \\(35\\.17 °C\\)\n"},
+        {"below absolute zero",
+         {"--gas", "乙炔", "--temperature", "-300"},
+         1,
+         "",
+         "温度有误: -300 °C lies below absolute zero \\(-273\\.15 °C\\)\n"},
+        {"not a number",
+         {"--gas", "丙烷", "--temperature", "20 °C"},
+         1,
+         "",
+         "温度有误: '20 °C' is not a temperature in °C\n"},
+        {"a decimal comma is not a number",
+         {"--gas", "丙烷", "--temperature", "20,5"},
+         1,
+         "",
+         "温度有误: '20,5' is not a temperature in °C\n"},
+        {"an empty temperature",
+         {"--gas", "丙烷", "--temperature", ""},
+         1,
+         "",
+         "温度有误: '' is not a temperature in °C\n"},
+        {"an unknown name",
+         {"--gas", "propane", "--temperature", "20"},
+         1,
+         "",
+         "无此气体: no gas is named 'propane'; --list shows the names\n"},
+        {"a name with a blank after it is no gas",
+         {"--gas", "丙烷 ", "--temperature", "20"},
+         1,
+         "",
+         "无此气体: no gas is named '丙烷 '; --list shows the names\n"},
+        {"an ASCII comma in place of the full-width one",
+         {"--gas", "1,3-丁二烯", "--temperature", "20"},
+         1,
+         "",
+         "无此气体: no gas is named '1,3-丁二烯'; --list shows the names\n"},
+        // As in the window: the temperature is read before the name is looked up.
+        {"an unknown name with a bad temperature",
+         {"--gas", "propane", "--temperature", "x"},
+         1,
+         "",
+         "温度有误: 'x' is not a temperature in °C\n"},
+        {"a name without a temperature",
+         {"--gas", "丙烷"},
+         2,
+         "",
+         ArgumentError("--gas needs --temperature \\(or --table\\)\\.")},
+        {"a temperature without a name",
+         {"--temperature", "20"},
+         2,
+         "",
+         ArgumentError("--temperature needs --gas\\.")},
+        {"a name given twice",
+         {"--gas", "丙烷", "--gas", "氮", "--temperature", "20"},
+         2,
+         "",
+         ArgumentError("--gas is given more than once\\.")},
+        {"an option without its value",
+         {"--gas", "丙烷", "--temperature"},
+         2,
+         "",
+         ArgumentError("Missing value after '--temperature'\\.")},
+    });
+}
+
+void CommandLineTest::lists_the_gases_and_prints_charts_data() {
+    AddColumns();
+    const QString entry = QStringLiteral("[^\t\n]+\t-?[0-9.]+\t-?[0-9.]+\n");
+    AddRows({
+        // 156 lines of three fields; the first is nitrogen, the 129th propane.
+        {"the gas list",
+         {"--list"},
+         0,
+         "氮\t-210\t-147\\.05\n(?:" + entry + "){127}丙烷\t-187\\.69\t96\\.67\n(?:" + entry +
+             "){27}",
+         ""},
+        {"a chart ending exactly at --to, with the decimals its arguments need",
+         {"--table", "--gas", "乙炔", "--from", "20", "--to", "35.17", "--step", "15.17"},
+         0,
+         Header + "20\\.00,0\\.400,0\\.38\n35\\.17,0\\.230,0\\.22\n",
+         ""},
+        {"a chart stopped by the critical temperature, with a note",
+         {"--table", "--gas", "乙炔", "--from", "20", "--to", "60", "--step", "15.17"},
+         0,
+         Header + "20\\.00,0\\.400,0\\.38\n35\\.17,0\\.230,0\\.22\n",
+         "高于临界: above the critical temperature \\(35\\.17 °C\\) from 50\\.34 °C on; the "
+         "table ends at 35\\.17 °C\n"},
+        // Tenths do not add up exactly in binary: the last row must still be there.
+        {"a step of a tenth reaches --to",
+         {"--table", "--gas", "丙烷", "--from", "0", "--to", "0.3", "--step", "0.1"},
+         0,
+         Header + Row("0.0") + Row("0.1") + Row("0.2") + Row("0.3"),
+         ""},
+        {"--to between two steps ends at the step below it",
+         {"--table", "--gas", "丙烷", "--from", "-40", "--to", "-29", "--step", "5"},
+         0,
+         Header + Row("-40") + Row("-35") + Row("-30"),
+         ""},
+        {"a chart of one row",
+         {"--table", "--gas", "丙烷", "--from", "20", "--to", "20", "--step", "1"},
+         0,
+         Header + "20,0\\.501,0\\.48\n",
+         ""},
+        {"full-width arguments",
+         {"--table", "--gas", "丙烷", "--from", "１９", "--to", "２１", "--step", "１"},
+         0,
+         Header + Row("19") + "20,0\\.501,0\\.48\n" + Row("21"),
+         ""},
+        {"a chart that starts above the critical temperature has no row",
+         {"--table", "--gas", "丙烷", "--from", "100", "--to", "110", "--step", "1"},
+         1,
+         "",
+         "高于临界: above the critical temperature \\(96\\.67 °C\\)\n"},
+        {"a chart that starts below absolute zero",
+         {"--table", "--gas", "丙烷", "--from", "-300", "--to", "0", "--step", "10"},
+         1,
+         "",
+         "温度有误: -300 °C lies below absolute zero \\(-273\\.15 °C\\)\n"},
+        {"a chart of an unknown gas",
+         {"--table", "--gas", "propane", "--from", "0", "--to", "10", "--step", "1"},
+         1,
+         "",
+         "无此气体: no gas is named 'propane'; --list shows the names\n"},
+    });
+}
+
+void CommandLineTest::rejects_bad_chart_requests_data() {
+    AddColumns();
+    const auto table = [](const char* from, const char* to, const char* step) {
+        return QStringList{"--table", "--gas", "丙烷", "--from", from, "--to", to, "--step", step};
     };
-    for (const char* locale : Locales) {
-        for (const Case& c : cases) {
-            QTest::addRow("%s, %s", c.what, locale)
-                << QString::fromLatin1(locale) << c.arguments << c.status << c.out << c.err;
-        }
-    }
+    AddRows({
+        {"a zero step", table("0", "10", "0"), 2, "",
+         ArgumentError("--step: '0' is not above zero\\.")},
+        {"a negative step", table("10", "0", "-1"), 2, "",
+         ArgumentError("--step: '-1' is not above zero\\.")},
+        {"one row too many", table("-100", "0", "0.01"), 2, "",
+         ArgumentError("from -100 to 0 in steps of 0\\.01 makes 10001 rows; at most 10000\\.")},
+        {"far too many rows", table("-273", "1000000000", "0.001"), 2, "",
+         ArgumentError("from -273 to 1000000000 in steps of 0\\.001 makes 1000000273001 rows; at "
+                       "most 10000\\.")},
+        {"--to below --from", table("20", "10", "1"), 2, "",
+         ArgumentError("--to 10 lies below --from 20\\.")},
+        {"a start that is no number", table("abc", "10", "1"), 2, "",
+         ArgumentError("--from: 'abc' is not a temperature in °C\\.")},
+        {"an end with a decimal comma", table("0", "10,5", "1"), 2, "",
+         ArgumentError("--to: '10,5' is not a temperature in °C\\.")},
+        {"an exponent is no number", table("0", "10", "1e-1"), 2, "",
+         ArgumentError("--step: '1e-1' is not a temperature in °C\\.")},
+        {"a step finer than a millionth", table("0", "1", "0.0000001"), 2, "",
+         ArgumentError("--step: '0\\.0000001' has more than 6 decimals\\.")},
+        {"a start beyond a thousand million degrees", table("-10000000000", "0", "1"), 2, "",
+         ArgumentError("--from: '-10000000000' lies beyond ±1000000000 °C\\.")},
+        {"a chart without a step",
+         {"--table", "--gas", "丙烷", "--from", "0", "--to", "10"},
+         2,
+         "",
+         ArgumentError("--table needs --gas, --from, --to and --step; --step is missing\\.")},
+        {"a chart without a gas and a start",
+         {"--table", "--to", "10", "--step", "1"},
+         2,
+         "",
+         ArgumentError(
+             "--table needs --gas, --from, --to and --step; --gas, --from are missing\\.")},
+        {"a chart with a temperature",
+         {"--table", "--gas", "丙烷", "--temperature", "20"},
+         2,
+         "",
+         ArgumentError("--table takes --from, --to and --step, not --temperature\\.")},
+        {"chart options without --table",
+         {"--gas", "丙烷", "--from", "0", "--to", "10", "--step", "1"},
+         2,
+         "",
+         ArgumentError("--from, --to and --step go with --table\\.")},
+        {"the list with a gas",
+         {"--list", "--gas", "丙烷"},
+         2,
+         "",
+         ArgumentError("--list takes no other option\\.")},
+        {"a value for the list",
+         {"--list=丙烷"},
+         2,
+         "",
+         ArgumentError("Unexpected value after '--list'\\.")},
+    });
 }
 
 void CommandLineTest::answers_without_a_display() {
@@ -143,6 +390,20 @@ void CommandLineTest::answers_without_a_display() {
     QCOMPARE(run.status, status);
     QVERIFY2(FullMatch(out, run.out), qPrintable("standard output:\n" + run.out));
     QVERIFY2(FullMatch(err, run.err), qPrintable("standard error:\n" + run.err));
+}
+
+// Too long for one regular expression: the rows are counted. One row more is refused (above).
+void CommandLineTest::the_largest_chart_has_ten_thousand_rows() {
+    const Run run = RunProgram(
+        {"--table", "--gas", "丙烷", "--from", "-100", "--to", "-0.001", "--step", "0.01"}, "C");
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.err, QString());
+    const QStringList lines = run.out.split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 1 + 10000 + 1); // the header, the rows, the empty text after the end
+    QCOMPARE(lines.constFirst() + "\n", Header);
+    QVERIFY2(FullMatch(Row("-100.000"), lines.at(1) + "\n"), qPrintable(lines.at(1)));
+    QVERIFY2(FullMatch(Row("-0.010"), lines.at(10000) + "\n"), qPrintable(lines.at(10000)));
+    QCOMPARE(lines.constLast(), QString());
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)
