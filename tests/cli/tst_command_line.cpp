@@ -85,6 +85,10 @@ QString Row(const char* temperature) {
            ",[0-9]+\\.[0-9]{3},[0-9]+\\.[0-9]{2}\n";
 }
 
+QStringList Chart(const char* gas, const char* from, const char* to, const char* step) {
+    return {"--table", "--gas", gas, "--from", from, "--to", to, "--step", step};
+}
+
 const QString Header = QStringLiteral("temperature_C,density_g_per_mL,filling_coefficient\n");
 
 } // namespace
@@ -269,82 +273,56 @@ void CommandLineTest::lists_the_gases_and_prints_charts_data() {
              "){27}",
          ""},
         {"a chart ending exactly at --to, with the decimals its arguments need",
-         {"--table", "--gas", "乙炔", "--from", "20", "--to", "35.17", "--step", "15.17"},
-         0,
-         Header + "20\\.00,0\\.400,0\\.38\n35\\.17,0\\.230,0\\.22\n",
-         ""},
+         Chart("乙炔", "20", "35.17", "15.17"), 0,
+         Header + "20\\.00,0\\.400,0\\.38\n35\\.17,0\\.230,0\\.22\n", ""},
         {"a chart stopped by the critical temperature, with a note",
-         {"--table", "--gas", "乙炔", "--from", "20", "--to", "60", "--step", "15.17"},
-         0,
+         Chart("乙炔", "20", "60", "15.17"), 0,
          Header + "20\\.00,0\\.400,0\\.38\n35\\.17,0\\.230,0\\.22\n",
          "高于临界: above the critical temperature \\(35\\.17 °C\\) from 50\\.34 °C on; the "
          "table ends at 35\\.17 °C\n"},
         // Tenths do not add up exactly in binary: the last row must still be there.
-        {"a step of a tenth reaches --to",
-         {"--table", "--gas", "丙烷", "--from", "0", "--to", "0.3", "--step", "0.1"},
-         0,
-         Header + Row("0.0") + Row("0.1") + Row("0.2") + Row("0.3"),
+        {"a step of a tenth reaches --to", Chart("丙烷", "0", "0.3", "0.1"), 0,
+         Header + Row("0.0") + Row("0.1") + Row("0.2") + Row("0.3"), ""},
+        {"--to between two steps ends at the step below it", Chart("丙烷", "-40", "-29", "5"), 0,
+         Header + Row("-40") + Row("-35") + Row("-30"), ""},
+        {"a chart of one row", Chart("丙烷", "20", "20", "1"), 0, Header + "20,0\\.501,0\\.48\n",
          ""},
-        {"--to between two steps ends at the step below it",
-         {"--table", "--gas", "丙烷", "--from", "-40", "--to", "-29", "--step", "5"},
-         0,
-         Header + Row("-40") + Row("-35") + Row("-30"),
-         ""},
-        {"a chart of one row",
-         {"--table", "--gas", "丙烷", "--from", "20", "--to", "20", "--step", "1"},
-         0,
-         Header + "20,0\\.501,0\\.48\n",
-         ""},
-        {"full-width arguments",
-         {"--table", "--gas", "丙烷", "--from", "１９", "--to", "２１", "--step", "１"},
-         0,
-         Header + Row("19") + "20,0\\.501,0\\.48\n" + Row("21"),
-         ""},
+        {"full-width arguments", Chart("丙烷", "１９", "２１", "１"), 0,
+         Header + Row("19") + "20,0\\.501,0\\.48\n" + Row("21"), ""},
         {"a chart that starts above the critical temperature has no row",
-         {"--table", "--gas", "丙烷", "--from", "100", "--to", "110", "--step", "1"},
-         1,
-         "",
+         Chart("丙烷", "100", "110", "1"), 1, "",
          "高于临界: above the critical temperature \\(96\\.67 °C\\)\n"},
-        {"a chart that starts below absolute zero",
-         {"--table", "--gas", "丙烷", "--from", "-300", "--to", "0", "--step", "10"},
-         1,
-         "",
+        {"a chart that starts below absolute zero", Chart("丙烷", "-300", "0", "10"), 1, "",
          "温度有误: -300 °C lies below absolute zero \\(-273\\.15 °C\\)\n"},
-        {"a chart of an unknown gas",
-         {"--table", "--gas", "propane", "--from", "0", "--to", "10", "--step", "1"},
-         1,
-         "",
+        {"a chart of an unknown gas", Chart("propane", "0", "10", "1"), 1, "",
          "无此气体: no gas is named 'propane'; --list shows the names\n"},
     });
 }
 
 void CommandLineTest::rejects_bad_chart_requests_data() {
     AddColumns();
-    const auto table = [](const char* from, const char* to, const char* step) {
-        return QStringList{"--table", "--gas", "丙烷", "--from", from, "--to", to, "--step", step};
-    };
     AddRows({
-        {"a zero step", table("0", "10", "0"), 2, "",
+        {"a zero step", Chart("丙烷", "0", "10", "0"), 2, "",
          ArgumentError("--step: '0' is not above zero\\.")},
-        {"a negative step", table("10", "0", "-1"), 2, "",
+        {"a negative step", Chart("丙烷", "10", "0", "-1"), 2, "",
          ArgumentError("--step: '-1' is not above zero\\.")},
-        {"one row too many", table("-100", "0", "0.01"), 2, "",
+        {"one row too many", Chart("丙烷", "-100", "0", "0.01"), 2, "",
          ArgumentError("from -100 to 0 in steps of 0\\.01 makes 10001 rows; at most 10000\\.")},
-        {"far too many rows", table("-273", "1000000000", "0.001"), 2, "",
+        {"far too many rows", Chart("丙烷", "-273", "1000000000", "0.001"), 2, "",
          ArgumentError("from -273 to 1000000000 in steps of 0\\.001 makes 1000000273001 rows; at "
                        "most 10000\\.")},
-        {"--to below --from", table("20", "10", "1"), 2, "",
+        {"--to below --from", Chart("丙烷", "20", "10", "1"), 2, "",
          ArgumentError("--to 10 lies below --from 20\\.")},
-        {"a start that is no number", table("abc", "10", "1"), 2, "",
+        {"a start that is no number", Chart("丙烷", "abc", "10", "1"), 2, "",
          ArgumentError("--from: 'abc' is not a temperature in °C\\.")},
-        {"an end with a decimal comma", table("0", "10,5", "1"), 2, "",
+        {"an end with a decimal comma", Chart("丙烷", "0", "10,5", "1"), 2, "",
          ArgumentError("--to: '10,5' is not a temperature in °C\\.")},
-        {"an exponent is no number", table("0", "10", "1e-1"), 2, "",
+        {"an exponent is no number", Chart("丙烷", "0", "10", "1e-1"), 2, "",
          ArgumentError("--step: '1e-1' is not a temperature in °C\\.")},
-        {"a step finer than a millionth", table("0", "1", "0.0000001"), 2, "",
+        {"a step finer than a millionth", Chart("丙烷", "0", "1", "0.0000001"), 2, "",
          ArgumentError("--step: '0\\.0000001' has more than 6 decimals\\.")},
-        {"a start beyond a thousand million degrees", table("-10000000000", "0", "1"), 2, "",
-         ArgumentError("--from: '-10000000000' lies beyond ±1000000000 °C\\.")},
+        {"a start beyond a thousand million degrees", Chart("丙烷", "-10000000000", "0", "1"), 2,
+         "", ArgumentError("--from: '-10000000000' lies beyond ±1000000000 °C\\.")},
         {"a chart without a step",
          {"--table", "--gas", "丙烷", "--from", "0", "--to", "10"},
          2,
@@ -394,8 +372,7 @@ void CommandLineTest::answers_without_a_display() {
 
 // Too long for one regular expression: the rows are counted. One row more is refused (above).
 void CommandLineTest::the_largest_chart_has_ten_thousand_rows() {
-    const Run run = RunProgram(
-        {"--table", "--gas", "丙烷", "--from", "-100", "--to", "-0.001", "--step", "0.01"}, "C");
+    const Run run = RunProgram(Chart("丙烷", "-100", "-0.001", "0.01"), "C");
     QCOMPARE(run.status, 0);
     QCOMPARE(run.err, QString());
     const QStringList lines = run.out.split(QLatin1Char('\n'));
