@@ -1,0 +1,210 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The window as a screen reader finds it over AT-SPI: the controls and hot spots by name, no
+highlight pictures; gas and temperature typed through the text interfaces, the calculate button
+pressed through its action, the results and messages read back, and the change events that
+tell a screen reader about them.
+
+usage: screen_reader.py PID
+Prints what it read; exits 1 with the reason on the first thing that is not as expected.
+"""
+
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+
+def fail(message):
+    print("FAIL: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def pump(seconds):
+    """Lets the events that have come in reach their listeners."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while True:
+        while context.iteration(False):
+            pass
+        if time.monotonic() >= end:
+            return
+        time.sleep(0.01)
+
+
+def wait_for(condition, seconds=5.0):
+    end = time.monotonic() + seconds
+    while not condition():
+        if time.monotonic() >= end:
+            return False
+        pump(0.05)
+    return True
+
+
+def find_application(pid):
+    found = []
+
+    def listed():
+        for app in pyatspi.Registry.getDesktop(0):
+            try:
+                if app is not None and app.get_process_id() == pid and app.childCount > 0:
+                    found.append(app)
+                    return True
+            except Exception:  # an application that went away while being asked
+                pass
+        return False
+
+    if not wait_for(listed, 15.0):
+        fail("the program never appeared on the accessibility bus")
+    return found[0]
+
+
+def children_by_name(window):
+    named = {}
+    for child in window:
+        named.setdefault(child.name, child)
+    return named
+
+
+def actions_of(obj):
+    if "Action" not in pyatspi.listInterfaces(obj):
+        return []
+    action = obj.queryAction()
+    return [action.getName(i) for i in range(action.nActions)]
+
+
+def press(obj):
+    action = obj.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i) == "Press":
+            action.doAction(i)
+            return
+    fail(f"{obj.name} offers no Press action")
+
+
+def text_of(obj):
+    return obj.queryText().getText(0, -1)
+
+
+class Events:
+    """Every name and text change of the result fields, as (field, kind, text)."""
+
+    def __init__(self, fields):
+        self.fields = fields
+        self.heard = []
+        for kind in ("object:property-change:accessible-name", "object:text-changed"):
+            pyatspi.Registry.registerEventListener(self.on_event, kind)
+
+    def on_event(self, event):
+        for caption, obj in self.fields.items():
+            if event.source == obj:
+                data = event.any_data if isinstance(event.any_data, str) else ""
+                self.heard.append((caption, event.type, data))
+
+    def take(self):
+        heard, self.heard = self.heard, []
+        return heard
+
+
+def main():
+    pid = int(sys.argv[1])
+    app = find_application(pid)
+    window = app[0]
+    named = children_by_name(window)
+
+    # The tree: every control and hot spot by its name, no picture at all.
+    expected_roles = {
+        "气体名称": "combo box", "温度": "text",
+        "计算范围下限": "label", "临界温度": "label", "密度": "label", "充装系数": "label",
+        "计算": "push button", "关闭": "push button",
+        "合作伙伴 1": "link", "合作伙伴 2": "link", "合作伙伴 3": "link", "作者主页": "link",
+        "移动窗口": "label",
+    }
+    roles = {child.name: child.getRoleName() for child in window}
+    if roles != expected_roles:
+        fail(f"the window lists {roles}, expected {expected_roles}")
+    for name, role in expected_roles.items():
+        if role in ("combo box", "text"):
+            continue  # the standard controls offer what Qt gives them
+        wanted = ["Press"] if role in ("push button", "link") else []
+        if actions_of(named[name]) != wanted:
+            fail(f"{name} offers {actions_of(named[name])}, expected {wanted}")
+    print("tree:", ", ".join(f"{name} ({role})" for name, role in roles.items()))
+
+    fields = {caption: named[caption] for caption in ("计算范围下限", "临界温度", "密度", "充装系数")}
+    for caption, obj in fields.items():
+        if text_of(obj) != "":
+            fail(f"{caption} shows '{text_of(obj)}' at start")
+
+    gas = next(child for child in named["气体名称"] if child.getRoleName() == "text")
+    temperature = named["温度"]
+    calculate = named["计算"]
+
+    # The program hears of a new listener a moment after it is registered: wait until a
+    # change of the temperature box comes through before anything counts.
+    events = Events(dict(fields, 温度=temperature))
+    ready = []
+    for attempt in range(50):
+        temperature.queryEditableText().setTextContents(str(attempt))
+        if wait_for(lambda: any(e[0] == "温度" for e in events.heard), 0.2):
+            ready.append(attempt)
+            break
+    if not ready:
+        fail("no change event of the temperature box ever arrived")
+
+    def calculate_with(gas_name, degrees):
+        gas.queryEditableText().setTextContents(gas_name)
+        temperature.queryEditableText().setTextContents(degrees)
+        pump(0.2)
+        events.take()
+        press(calculate)
+
+    def expect(what, shown, heard):
+        def all_heard():
+            got = [e for e in events.heard if e[0] in fields]
+            return all(h in got for h in heard)
+
+        wait_for(all_heard)
+        for caption, text in shown.items():
+            obj = fields[caption]
+            name = caption + (" " + text if text else "")
+            if text_of(obj) != text or obj.name != name:
+                fail(f"{what}: {caption} reads '{obj.name}' with the text '{text_of(obj)}', "
+                     f"expected '{name}' with '{text}'")
+        got = [e for e in events.take() if e[0] in fields]
+        missing = [h for h in heard if h not in got]
+        if missing:
+            fail(f"{what}: these events never arrived: {missing}; heard {got}")
+        print(f"{what}: " + ", ".join(fields[c].name for c in shown))
+        print(f"{what}: events " + ", ".join(f"{c} {t} {d}".rstrip() for c, t, d in got))
+
+    name_changed = "object:property-change:accessible-name"
+    inserted = "object:text-changed:insert"
+    deleted = "object:text-changed:delete"
+
+    calculate_with("丙烷", "20")
+    expect("丙烷 at 20",
+           {"计算范围下限": "-187.69", "临界温度": "96.67", "密度": "0.501", "充装系数": "0.48"},
+           [("计算范围下限", name_changed, ""), ("计算范围下限", inserted, "-187.69"),
+            ("临界温度", name_changed, ""), ("临界温度", inserted, "96.67"),
+            ("密度", name_changed, ""), ("密度", inserted, "0.501"),
+            ("充装系数", name_changed, ""), ("充装系数", inserted, "0.48")])
+
+    calculate_with("乙炔", "40")
+    expect("乙炔 at 40",
+           {"计算范围下限": "-80.75", "临界温度": "35.17", "密度": "高于临界", "充装系数": ""},
+           [("计算范围下限", deleted, "-187.69"), ("计算范围下限", inserted, "-80.75"),
+            ("密度", name_changed, ""), ("密度", deleted, "0.501"), ("密度", inserted, "高于临界"),
+            ("充装系数", name_changed, ""), ("充装系数", deleted, "0.48")])
+
+    # The close mark's press ends the program, as its click does; the program may be gone
+    # before its answer to the press is.
+    try:
+        press(named["关闭"])
+    except Exception:
+        pass
+    print("PASS")
+
+
+if __name__ == "__main__":
+    main()
