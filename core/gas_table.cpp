@@ -7,7 +7,7 @@ namespace {
 
 // Columns: name, lower limit °C, critical temperature °C, A (g/mL), B, n, Tc (K).
 // Each number is written as the decimal published for it. docs/data-notes.md lists the records
-// mended from the seed data and why.
+// mended from the published table and why.
 constexpr std::array<GasRecord, GasCount> Records{{
     {"氮", "-210", "-147.05", 0.31205, 0.28479, 0.2925, 126.1},                          // 0
     {"氧", "-218.8", "-118.57", 0.43533, 0.28772, 0.2924, 154.58},                       // 1

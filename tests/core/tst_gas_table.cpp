@@ -106,7 +106,7 @@ void GasTableTest::selector_lists_every_record_once_in_table_order() {
 
 void GasTableTest::critical_temperature_text_is_the_kelvin_value_less_273_15() {
     for (const GasRecord& r : GasTable) {
-        // The seed's one deviation, kept as published.
+        // The published table's one deviation, kept as it stands.
         if (r.name == "环氧丙烷") {
             QCOMPARE(Utf8(r.criticalTempText), QByteArray("208.85"));
             continue;
@@ -135,7 +135,8 @@ void GasTableTest::mended_records_carry_their_corrected_data_data() {
     QTest::addColumn<double>("b");
     QTest::addColumn<double>("n");
     QTest::addColumn<double>("tc");
-    // The seed held these records wrongly; docs/data-notes.md gives the sources.
+    // The published table held these records wrongly; docs/data-notes.md gives the sources.
+    // 乙硅烷's mended A is guarded by its measured density in the reference data instead.
     QTest::newRow("chlorine exponent regained its lost digit")
         << 32 << QByteArray("氯") << QByteArray("-101.03") << QByteArray("144") << 0.566 << 0.27315
         << 0.2883 << 417.15;
@@ -145,9 +146,6 @@ void GasTableTest::mended_records_carry_their_corrected_data_data() {
     QTest::newRow("dimethylamine has its own data, not difluoromethane's")
         << 60 << QByteArray("二甲胺") << QByteArray("-92.18") << QByteArray("164.05") << 0.24932
         << 0.27675 << 0.25623 << 437.2;
-    QTest::newRow("disilane coefficient A")
-        << 65 << QByteArray("乙硅烷") << QByteArray("-129.3") << QByteArray("158.85") << 0.2519
-        << 0.27551 << 0.2951 << 432.0;
     QTest::newRow("chloroethane data under its own name")
         << 69 << QByteArray("氯乙烷") << QByteArray("-136.4") << QByteArray("187.2") << 0.32259
         << 0.27464 << 0.2314 << 460.35;

@@ -3,8 +3,10 @@
 #include "core/calculation.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -12,6 +14,33 @@
 
 namespace lgc::reference {
 namespace {
+
+// A critical temperature this far from the published one, or a lower limit this far from the
+// published triple or melting point, is worth telling a user about.
+constexpr double CriticalTemperatureLimitK = 2.0;
+constexpr double LowerLimitLimitK = 3.0;
+
+// A B or n that this many records share is no fit to one gas.
+constexpr int SharedByManyRecords = 3;
+
+constexpr std::array Kinds{SourceKind::EquationOfState, SourceKind::Correlation,
+                           SourceKind::HandbookValue};
+
+struct ConstantName {
+    ConstantKind kind;
+    std::string_view csv;  // the CSV's text
+    std::string_view text; // as the document names it
+};
+constexpr std::array ConstantNames{
+    ConstantName{ConstantKind::CriticalTemperatureK, "critical_temperature_K",
+                 "critical temperature"},
+    ConstantName{ConstantKind::TriplePointC, "triple_point_C", "triple point"},
+    ConstantName{ConstantKind::MeltingPointC, "melting_point_C", "melting point"},
+};
+
+[[noreturn]] void Throw(int lineNumber, const std::string& what) {
+    throw std::runtime_error("line " + std::to_string(lineNumber) + ": " + what);
+}
 
 std::vector<std::string> SplitCsvLine(const std::string& line, int lineNumber) {
     std::vector<std::string> fields(1);
@@ -36,59 +65,450 @@ std::vector<std::string> SplitCsvLine(const std::string& line, int lineNumber) {
         }
     }
     if (quoted) {
-        throw std::runtime_error("line " + std::to_string(lineNumber) + ": unclosed quote");
+        Throw(lineNumber, "unclosed quote");
     }
     return fields;
+}
+
+// Every record of a CSV file with exactly this header, as fields, each with its line number.
+void ForEachCsvRecord(std::istream& in, const std::vector<std::string>& header,
+                      const std::function<void(const std::vector<std::string>&, int)>& use) {
+    std::string line;
+    int lineNumber = 0;
+    while (std::getline(in, line)) {
+        ++lineNumber;
+        if (line.empty() || line == "\r") {
+            continue;
+        }
+        const std::vector<std::string> fields = SplitCsvLine(line, lineNumber);
+        if (lineNumber == 1) {
+            // Columns are read by position: another order would mix them up silently.
+            if (fields != header) {
+                Throw(lineNumber, "unexpected header, expected the columns of this file");
+            }
+            continue;
+        }
+        if (fields.size() != header.size()) {
+            Throw(lineNumber, std::to_string(fields.size()) + " fields, expected " +
+                                  std::to_string(header.size()));
+        }
+        use(fields, lineNumber);
+    }
+    if (lineNumber == 0) {
+        Throw(1, "no header");
+    }
 }
 
 template <typename T> T ParseNumber(const std::string& text, int lineNumber, const char* what) {
     T value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) {
-        throw std::runtime_error("line " + std::to_string(lineNumber) + ": bad " + what + " '" +
-                                 text + "'");
+    if (error != std::errc() || end != text.data() + text.size() ||
+        !std::isfinite(static_cast<double>(value))) {
+        Throw(lineNumber, std::string("bad ") + what + " '" + text + "'");
     }
     return value;
+}
+
+SourceKind ParseKind(const std::string& text, int lineNumber) {
+    for (const SourceKind kind : Kinds) {
+        if (text == KindName(kind)) {
+            return kind;
+        }
+    }
+    Throw(lineNumber, "unknown source kind '" + text + "'");
+}
+
+ConstantKind ParseConstant(const std::string& text, int lineNumber) {
+    for (const ConstantName& c : ConstantNames) {
+        if (text == c.csv) {
+            return c.kind;
+        }
+    }
+    Throw(lineNumber, "unknown constant '" + text + "'");
+}
+
+std::string_view ConstantText(ConstantKind kind) {
+    for (const ConstantName& c : ConstantNames) {
+        if (c.kind == kind) {
+            return c.text;
+        }
+    }
+    return {};
+}
+
+const GasRecord& RecordAt(int row, const std::string& name) {
+    if (row < 0 || static_cast<std::size_t>(row) >= GasTable.size()) {
+        throw std::runtime_error("row " + std::to_string(row) + " is not in the table");
+    }
+    const GasRecord& gas = GasTable[static_cast<std::size_t>(row)];
+    if (gas.name != name) {
+        throw std::runtime_error("row " + std::to_string(row) + " is " + std::string(gas.name) +
+                                 " in the table, not " + name);
+    }
+    return gas;
 }
 
 std::string Percent(double fraction) {
     return FormatFixed(100.0 * fraction, 2) + " %";
 }
 
+std::string SignedPercent(double fraction) {
+    return (fraction >= 0 ? "+" : "") + Percent(fraction);
+}
+
+// At most `decimals` decimals, without trailing zeros: 368, 358.9, 85.75.
+std::string Short(double value, int decimals) {
+    std::string text = FormatFixed(value, decimals);
+    if (text.find('.') != std::string::npos) {
+        while (text.back() == '0') {
+            text.pop_back();
+        }
+        if (text.back() == '.') {
+            text.pop_back();
+        }
+    }
+    return text == "-0" ? "0" : text;
+}
+
+std::string Celsius(double kelvin) {
+    return Short(kelvin - 273.15, 2);
+}
+
+double Median(std::vector<double> values) {
+    if (values.empty()) {
+        return 0.0;
+    }
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// The signed deviation of largest magnitude, and where it lies.
+struct Worst {
+    double deviation = 0;
+    double atK = 0;
+    bool any = false;
+
+    void Add(double d, double kelvin) {
+        if (!any || std::abs(d) > std::abs(deviation)) {
+            deviation = d;
+            atK = kelvin;
+            any = true;
+        }
+    }
+};
+
+struct GasSummary {
+    std::string nameEn;
+    std::set<std::string> sources;
+    std::set<SourceKind> kinds;
+    int count = 0;
+    Worst worst;
+    std::map<SourceKind, Worst> worstByKind;
+};
+
+int RecordsSharing(double GasRecord::*field, double value) {
+    return static_cast<int>(std::count_if(GasTable.begin(), GasTable.end(),
+                                          [&](const GasRecord& r) { return r.*field == value; }));
+}
+
+void WriteSummary(std::ostream& out, const std::vector<ReferencePoint>& points,
+                  const std::map<int, GasSummary>& byRow) {
+    std::vector<double> worst;
+    for (const auto& [row, s] : byRow) {
+        worst.push_back(std::abs(s.worst.deviation));
+    }
+    out << "## Summary\n\n"
+        << "- Gases checked: " << byRow.size() << " of " << GasTable.size() << "\n"
+        << "- Reference points: " << points.size() << "\n"
+        << "- Median of the per-gas worst deviation: " << Percent(Median(worst)) << "\n"
+        << "- Worst deviation: "
+        << Percent(worst.empty() ? 0.0 : *std::max_element(worst.begin(), worst.end())) << "\n\n";
+
+    out << "## Coverage by kind of source\n\n"
+        << "A test fails while any point lies outside the tolerance of its kind. A gas checked "
+           "against\n"
+        << "more than one kind counts under each.\n\n"
+        << "| Kind of source | Tolerance | Gases | Points | Median of the per-gas worst "
+           "deviation | Worst deviation |\n"
+        << "|---|---|---|---|---|---|\n";
+    for (const SourceKind kind : Kinds) {
+        std::vector<double> perGas;
+        for (const auto& [row, s] : byRow) {
+            if (const auto w = s.worstByKind.find(kind); w != s.worstByKind.end()) {
+                perGas.push_back(std::abs(w->second.deviation));
+            }
+        }
+        const auto count = std::count_if(points.begin(), points.end(),
+                                         [&](const ReferencePoint& p) { return p.kind == kind; });
+        out << "| " << KindName(kind) << " | " << Short(100 * Tolerance(kind), 2) << " % | "
+            << perGas.size() << " | " << count << " | " << Percent(Median(perGas)) << " | "
+            << Percent(perGas.empty() ? 0.0 : *std::max_element(perGas.begin(), perGas.end()))
+            << " |\n";
+    }
+    out << "\n";
+}
+
+void WriteUnchecked(std::ostream& out, const std::map<int, GasSummary>& byRow) {
+    std::vector<std::size_t> rows;
+    for (std::size_t row = 0; row < GasTable.size(); ++row) {
+        if (byRow.count(static_cast<int>(row)) == 0) {
+            rows.push_back(row);
+        }
+    }
+    out << "## Gases without a published density\n\n"
+        << "No published saturated liquid density was found for these " << rows.size()
+        << " gases. Their\n"
+        << "records are as the published table gives them and are not checked here.\n\n";
+    for (const std::size_t row : rows) {
+        out << "- " << row << " " << GasTable[row].name << "\n";
+    }
+    out << "\n";
+}
+
+void WriteWeakest(std::ostream& out, const std::vector<ReferencePoint>& points) {
+    const double strictest = Tolerance(SourceKind::EquationOfState);
+    std::map<int, std::vector<const ReferencePoint*>> weak;
+    for (const ReferencePoint& p : points) {
+        if (std::abs(RelativeDeviation(p)) > strictest) {
+            weak[p.row].push_back(&p);
+        }
+    }
+    out << "## Weakest records\n\n"
+        << "The gases with a point beyond " << Short(100 * strictest, 2)
+        << " %, the tolerance of an equation of state or a correlation.\n"
+        << "Their data are not changed: no slipped digit is proven.\n\n";
+    if (weak.empty()) {
+        out << "None.\n\n";
+    }
+    for (const auto& [row, weakPoints] : weak) {
+        const GasRecord& gas = GasTable[static_cast<std::size_t>(row)];
+        out << "- " << row << " " << gas.name << " (" << weakPoints.front()->nameEn << "):";
+        const char* separator = " ";
+        for (const ReferencePoint* p : weakPoints) {
+            out << separator << SignedPercent(RelativeDeviation(*p)) << " at "
+                << Celsius(p->temperatureK) << " °C against " << Short(p->density, 5) << " g/mL ("
+                << KindName(p->kind) << ")";
+            separator = "; ";
+        }
+        out << ".";
+        // A B or n that many gases share is a generic value, not a fit to this gas.
+        std::vector<std::pair<std::string, int>> shared;
+        for (const auto& [letter, field] :
+             {std::pair{"B", &GasRecord::coefB}, std::pair{"n", &GasRecord::exponentN}}) {
+            const double value = gas.*field;
+            const int records = RecordsSharing(field, value);
+            if (records >= SharedByManyRecords) {
+                shared.emplace_back(std::string(letter) + " (" + Short(value, 5) + ")", records);
+            }
+        }
+        if (shared.size() == 1) {
+            out << " Its " << shared[0].first << " stands in " << shared[0].second
+                << " records of the table: a value shared among gases,";
+        } else if (shared.size() == 2) {
+            out << " Its " << shared[0].first << " and " << shared[1].first << " stand in "
+                << shared[0].second << " and " << shared[1].second
+                << " records of the table: values shared among gases,";
+        }
+        if (!shared.empty()) {
+            out << " an estimated curve rather than one fitted to this gas.";
+        }
+        // Published values at one temperature that disagree bound what any curve can do.
+        std::map<double, std::vector<double>> byTemperature;
+        for (const ReferencePoint& p : points) {
+            if (p.row == row) {
+                byTemperature[p.temperatureK].push_back(p.density);
+            }
+        }
+        for (const auto& [kelvin, densities] : byTemperature) {
+            if (densities.size() < 2) {
+                continue;
+            }
+            const auto [low, high] = std::minmax_element(densities.begin(), densities.end());
+            out << " The published values at " << Celsius(kelvin) << " °C are";
+            for (std::size_t i = 0; i < densities.size(); ++i) {
+                out << (i == 0                      ? " "
+                        : i + 1 == densities.size() ? " and "
+                                                    : ", ")
+                    << Short(densities[i], 5);
+            }
+            out << " g/mL, " << Percent(*high / *low - 1) << " apart.";
+        }
+        out << "\n";
+    }
+    out << "\n";
+}
+
+// One published constant beside the table's value, in kelvin differences.
+struct Limit {
+    const PublishedConstant* constant;
+    double table;      // K for a critical temperature, °C for a lower limit
+    double difference; // table - published, K
+};
+
+void WriteLimitKind(std::ostream& out, const std::string& heading, const std::vector<Limit>& rows,
+                    const std::string& meaning,
+                    const std::function<std::pair<double, double>(const Limit&)>& affectedC,
+                    bool critical) {
+    out << "### " << heading << "\n\n";
+    if (rows.empty()) {
+        out << "None.\n\n";
+        return;
+    }
+    const Limit& example = rows.front();
+    const auto [from, to] = affectedC(example);
+    out << meaning << ": for " << GasTable[static_cast<std::size_t>(example.constant->row)].name
+        << ", from " << Short(from, 2) << " °C to " << Short(to, 2) << " °C.\n\n";
+    if (critical) {
+        out << "| Row | Gas | | Table Tc (K) | Published Tc (K) | Difference (K) | Affected (°C) "
+               "| Source |\n"
+            << "|---|---|---|---|---|---|---|---|\n";
+    } else {
+        out << "| Row | Gas | | Lower limit (°C) | Published (°C) | Difference (K) | Affected "
+               "(°C) | Source |\n"
+            << "|---|---|---|---|---|---|---|---|\n";
+    }
+    for (const Limit& l : rows) {
+        const PublishedConstant& c = *l.constant;
+        const auto [a, b] = affectedC(l);
+        out << "| " << c.row << " | " << c.name << " | " << c.nameEn << " | " << Short(l.table, 2)
+            << " | " << Short(c.value, 2)
+            << (critical ? std::string() : " (" + std::string(ConstantText(c.constant)) + ")")
+            << " | " << (l.difference >= 0 ? "+" : "") << FormatFixed(l.difference, 2) << " | "
+            << Short(a, 2) << " to " << Short(b, 2) << " | " << c.source << " |\n";
+    }
+    out << "\n";
+}
+
+void WriteRangeLimits(std::ostream& out, const std::vector<PublishedConstant>& constants) {
+    std::vector<Limit> tcAbove, tcBelow, lowAbove, lowBelow;
+    for (const PublishedConstant& c : constants) {
+        const GasRecord& gas = RecordAt(c.row, c.name);
+        if (c.constant == ConstantKind::CriticalTemperatureK) {
+            const double d = gas.criticalTempK - c.value;
+            if (std::abs(d) > CriticalTemperatureLimitK) {
+                (d > 0 ? tcAbove : tcBelow).push_back({&c, gas.criticalTempK, d});
+            }
+            continue;
+        }
+        const std::optional<double> lower = ParseTemperatureText(gas.lowerLimitText);
+        if (!lower) {
+            throw std::runtime_error(std::string(gas.name) + ": the lower limit is no number");
+        }
+        const double d = *lower - c.value;
+        if (std::abs(d) > LowerLimitLimitK) {
+            (d > 0 ? lowAbove : lowBelow).push_back({&c, *lower, d});
+        }
+    }
+    for (auto* rows : {&tcAbove, &tcBelow, &lowAbove, &lowBelow}) {
+        std::stable_sort(rows->begin(), rows->end(), [](const Limit& a, const Limit& b) {
+            return a.constant->row < b.constant->row;
+        });
+    }
+
+    out << "## Range limits against published constants\n\n"
+        << "The rows whose critical temperature differs from the published one by more than "
+        << Short(CriticalTemperatureLimitK, 2) << " K, and\n"
+        << "those whose lower limit differs from the published triple or melting point by more "
+           "than "
+        << Short(LowerLimitLimitK, 2) << " K\n"
+        << "(`tests/data/published-constants.csv`; a source marked as an estimate-grade "
+           "compilation is\n"
+        << "itself an estimate). The table stays as it is: each Tc is part of its fitted "
+           "correlation, and\n"
+        << "the lower limit is shown beside the result, never enforced.\n\n";
+    const auto fromPublishedTc = [](const Limit& l) {
+        return std::pair{l.constant->value - 273.15, l.table - 273.15};
+    };
+    const auto fromTableTc = [](const Limit& l) {
+        return std::pair{l.table - 273.15, l.constant->value - 273.15};
+    };
+    const auto fromPublishedPoint = [](const Limit& l) {
+        return std::pair{l.constant->value, l.table};
+    };
+    const auto fromLowerLimit = [](const Limit& l) {
+        return std::pair{l.table, l.constant->value};
+    };
+    WriteLimitKind(out, "Critical temperature above the published one", tcAbove,
+                   "Between the published critical temperature and the table's the calculator "
+                   "gives a liquid density\nwhere the real fluid is above its critical point and "
+                   "no liquid exists",
+                   fromPublishedTc, true);
+    WriteLimitKind(out, "Critical temperature below the published one", tcBelow,
+                   "Between the table's critical temperature and the published one the "
+                   "calculator answers \"高于临界\"\nwhere the real fluid is still a liquid",
+                   fromTableTc, true);
+    WriteLimitKind(out, "Lower limit above the published triple or melting point", lowAbove,
+                   "Below the lower limit shown, down to the published point, the real fluid is "
+                   "still a liquid; the\ncalculator gives a density there too, but from outside "
+                   "the range the table states",
+                   fromPublishedPoint, false);
+    WriteLimitKind(out, "Lower limit below the published triple or melting point", lowBelow,
+                   "Between the lower limit shown and the published point the real substance is "
+                   "a solid, yet the\nrange shown includes it and the calculator gives a liquid "
+                   "density",
+                   fromLowerLimit, false);
+}
+
 } // namespace
+
+std::string_view KindName(SourceKind kind) {
+    switch (kind) {
+    case SourceKind::EquationOfState:
+        return "equation of state";
+    case SourceKind::Correlation:
+        return "correlation";
+    case SourceKind::HandbookValue:
+        return "handbook value";
+    }
+    return {};
+}
+
+double Tolerance(SourceKind kind) {
+    return kind == SourceKind::HandbookValue ? 0.10 : 0.05;
+}
 
 std::vector<ReferencePoint> ReadReferenceCsv(std::istream& in) {
     std::vector<ReferencePoint> points;
-    std::string line;
-    int lineNumber = 0;
-    while (std::getline(in, line)) {
-        ++lineNumber;
-        if (lineNumber == 1 || line.empty()) {
-            continue; // header
-        }
-        const std::vector<std::string> f = SplitCsvLine(line, lineNumber);
-        if (f.size() != 7) {
-            throw std::runtime_error("line " + std::to_string(lineNumber) + ": " +
-                                     std::to_string(f.size()) + " fields, expected 7");
-        }
-        ReferencePoint p;
-        p.row = ParseNumber<int>(f[0], lineNumber, "row");
-        p.name = f[1];
-        p.nameEn = f[2];
-        p.cas = f[3];
-        p.temperatureK = ParseNumber<double>(f[4], lineNumber, "temperature");
-        p.density = ParseNumber<double>(f[5], lineNumber, "density");
-        p.source = f[6];
-        points.push_back(std::move(p));
-    }
+    ForEachCsvRecord(in,
+                     {"row", "name", "name_en", "cas", "temperature_K",
+                      "saturated_liquid_density_g_per_mL", "source_kind", "source"},
+                     [&](const std::vector<std::string>& f, int lineNumber) {
+                         ReferencePoint p;
+                         p.row = ParseNumber<int>(f[0], lineNumber, "row");
+                         p.name = f[1];
+                         p.nameEn = f[2];
+                         p.cas = f[3];
+                         p.temperatureK = ParseNumber<double>(f[4], lineNumber, "temperature");
+                         p.density = ParseNumber<double>(f[5], lineNumber, "density");
+                         if (!(p.temperatureK > 0) || !(p.density > 0)) {
+                             Throw(lineNumber, "temperature and density must be positive");
+                         }
+                         p.kind = ParseKind(f[6], lineNumber);
+                         p.source = f[7];
+                         points.push_back(std::move(p));
+                     });
     return points;
 }
 
+std::vector<PublishedConstant> ReadPublishedConstantsCsv(std::istream& in) {
+    std::vector<PublishedConstant> constants;
+    ForEachCsvRecord(in, {"row", "name", "name_en", "constant", "published", "source"},
+                     [&](const std::vector<std::string>& f, int lineNumber) {
+                         PublishedConstant c;
+                         c.row = ParseNumber<int>(f[0], lineNumber, "row");
+                         c.name = f[1];
+                         c.nameEn = f[2];
+                         c.constant = ParseConstant(f[3], lineNumber);
+                         c.value = ParseNumber<double>(f[4], lineNumber, "published value");
+                         c.source = f[5];
+                         constants.push_back(std::move(c));
+                     });
+    return constants;
+}
+
 double RelativeDeviation(const ReferencePoint& point) {
-    if (point.row < 0 || static_cast<std::size_t>(point.row) >= GasTable.size()) {
-        throw std::runtime_error("row " + std::to_string(point.row) + " is not in the table");
-    }
-    const GasRecord& gas = GasTable[static_cast<std::size_t>(point.row)];
+    const GasRecord& gas = RecordAt(point.row, point.name);
     const DensityResult r = CalculateDensity(
         {gas.coefA, gas.coefB, gas.exponentN, gas.criticalTempK}, point.temperatureK - 273.15);
     if (r.outcome != CalculationOutcome::Computed) {
@@ -98,71 +518,53 @@ double RelativeDeviation(const ReferencePoint& point) {
     return (r.density - point.density) / point.density;
 }
 
-std::string RenderAccuracyReport(const std::vector<ReferencePoint>& points) {
-    struct GasSummary {
-        std::string nameEn;
-        std::set<std::string> sources;
-        int count = 0;
-        double worst = 0; // signed deviation with the largest magnitude
-        double worstAtK = 0;
-    };
+bool WithinTolerance(const ReferencePoint& point) {
+    return std::abs(RelativeDeviation(point)) <= Tolerance(point.kind);
+}
+
+std::string RenderAccuracyReport(const std::vector<ReferencePoint>& points,
+                                 const std::vector<PublishedConstant>& constants) {
     std::map<int, GasSummary> byRow;
     for (const ReferencePoint& p : points) {
         GasSummary& s = byRow[p.row];
         const double d = RelativeDeviation(p);
         s.nameEn = p.nameEn;
         s.sources.insert(p.source);
-        if (s.count == 0 || std::abs(d) > std::abs(s.worst)) {
-            s.worst = d;
-            s.worstAtK = p.temperatureK;
-        }
+        s.kinds.insert(p.kind);
+        s.worst.Add(d, p.temperatureK);
+        s.worstByKind[p.kind].Add(d, p.temperatureK);
         ++s.count;
     }
 
-    std::vector<double> worst;
-    for (const auto& [row, s] : byRow) {
-        worst.push_back(std::abs(s.worst));
-    }
-    std::sort(worst.begin(), worst.end());
-    const double median = worst.empty() ? 0.0
-                          : worst.size() % 2 == 1
-                              ? worst[worst.size() / 2]
-                              : (worst[worst.size() / 2 - 1] + worst[worst.size() / 2]) / 2;
-
     std::ostringstream out;
     out << "# Data accuracy\n\n"
-        << "Generated by `tools/data_accuracy` from `tests/data/reference-densities.csv` and the\n"
-        << "built-in gas table; regenerate it after any change to either (a test fails while it "
-           "is\n"
-        << "stale).\n\n"
+        << "Generated by `tools/data_accuracy` from `tests/data/reference-densities.csv`,\n"
+        << "`tests/data/published-constants.csv` and the built-in gas table; regenerate it after "
+           "any change to\n"
+        << "them (a test fails while it is stale).\n\n"
         << "Each published saturated liquid density is compared with the density the calculator\n"
         << "computes at the same temperature. The deviation is (computed - published) / "
-           "published.\n\n"
-        << "## Summary\n\n"
-        << "- Gases checked: " << byRow.size() << " of " << GasTable.size() << "\n"
-        << "- Reference points: " << points.size() << "\n"
-        << "- Median of the per-gas worst deviation: " << Percent(median) << "\n"
-        << "- Worst deviation: " << Percent(worst.empty() ? 0.0 : worst.back()) << "\n\n"
-        << "## Per gas\n\n"
-        << "| Row | Gas | | Points | Worst deviation | at (K) | Source |\n"
-        << "|---|---|---|---|---|---|---|\n";
+           "published.\n\n";
+    WriteSummary(out, points, byRow);
+    WriteUnchecked(out, byRow);
+    WriteWeakest(out, points);
+    WriteRangeLimits(out, constants);
+
+    out << "## Per gas\n\n"
+        << "| Row | Gas | | Points | Worst deviation | at (K) | Kind | Source |\n"
+        << "|---|---|---|---|---|---|---|---|\n";
     for (const auto& [row, s] : byRow) {
+        std::string kinds;
+        for (const SourceKind kind : s.kinds) {
+            kinds += (kinds.empty() ? "" : ", ") + std::string(KindName(kind));
+        }
         std::string sources;
         for (const std::string& source : s.sources) {
             sources += (sources.empty() ? "" : "; ") + source;
         }
         out << "| " << row << " | " << GasTable[static_cast<std::size_t>(row)].name << " | "
-            << s.nameEn << " | " << s.count << " | " << (s.worst >= 0 ? "+" : "")
-            << Percent(s.worst) << " | " << FormatFixed(s.worstAtK, 2) << " | " << sources
-            << " |\n";
-    }
-
-    out << "\n## Gases without a reference point\n\n"
-        << "These records are as published in the seed data and are not checked here.\n\n";
-    for (std::size_t row = 0; row < GasTable.size(); ++row) {
-        if (byRow.count(static_cast<int>(row)) == 0) {
-            out << "- " << row << " " << GasTable[row].name << "\n";
-        }
+            << s.nameEn << " | " << s.count << " | " << SignedPercent(s.worst.deviation) << " | "
+            << FormatFixed(s.worst.atK, 2) << " | " << kinds << " | " << sources << " |\n";
     }
     return out.str();
 }
