@@ -346,17 +346,22 @@ struct Limit {
     double difference; // table - published, K
 };
 
-void WriteLimitKind(std::ostream& out, const std::string& heading, const std::vector<Limit>& rows,
-                    const std::string& meaning,
-                    const std::function<std::pair<double, double>(const Limit&)>& affectedC,
-                    bool critical) {
+// Where the two values differ, in °C: the temperatures at which the difference matters.
+std::pair<double, double> Affected(const Limit& l, bool critical) {
+    const double offset = critical ? 273.15 : 0.0;
+    const double a = l.table - offset, b = l.constant->value - offset;
+    return {std::min(a, b), std::max(a, b)};
+}
+
+void WriteLimitKind(std::ostream& out, std::string_view heading, const std::vector<Limit>& rows,
+                    std::string_view meaning, bool critical) {
     out << "### " << heading << "\n\n";
     if (rows.empty()) {
         out << "None.\n\n";
         return;
     }
     const Limit& example = rows.front();
-    const auto [from, to] = affectedC(example);
+    const auto [from, to] = Affected(example, critical);
     out << meaning << ": for " << GasTable[static_cast<std::size_t>(example.constant->row)].name
         << ", from " << Short(from, 2) << " °C to " << Short(to, 2) << " °C.\n\n";
     if (critical) {
@@ -370,7 +375,7 @@ void WriteLimitKind(std::ostream& out, const std::string& heading, const std::ve
     }
     for (const Limit& l : rows) {
         const PublishedConstant& c = *l.constant;
-        const auto [a, b] = affectedC(l);
+        const auto [a, b] = Affected(l, critical);
         out << "| " << c.row << " | " << c.name << " | " << c.nameEn << " | " << Short(l.table, 2)
             << " | " << Short(c.value, 2)
             << (critical ? std::string() : " (" + std::string(ConstantText(c.constant)) + ")")
@@ -417,37 +422,30 @@ void WriteRangeLimits(std::ostream& out, const std::vector<PublishedConstant>& c
         << "itself an estimate). The table stays as it is: each Tc is part of its fitted "
            "correlation, and\n"
         << "the lower limit is shown beside the result, never enforced.\n\n";
-    const auto fromPublishedTc = [](const Limit& l) {
-        return std::pair{l.constant->value - 273.15, l.table - 273.15};
+    struct LimitKind {
+        std::string_view heading;
+        const std::vector<Limit>& rows;
+        bool critical;
+        std::string_view meaning; // for a user, told with the first row as its example
     };
-    const auto fromTableTc = [](const Limit& l) {
-        return std::pair{l.table - 273.15, l.constant->value - 273.15};
+    const LimitKind kinds[] = {
+        {"Critical temperature above the published one", tcAbove, true,
+         "Between the published critical temperature and the table's, the calculator gives a "
+         "liquid density\nwhere the real fluid is above its critical point and no liquid exists"},
+        {"Critical temperature below the published one", tcBelow, true,
+         "Between the table's critical temperature and the published one, the calculator answers "
+         "\"高于临界\"\nwhere the real fluid is still a liquid"},
+        {"Lower limit above the published triple or melting point", lowAbove, false,
+         "Below the lower limit shown, down to the published point, the real fluid is still a "
+         "liquid; the\ncalculator gives a density there too, but from outside the range the table "
+         "states"},
+        {"Lower limit below the published triple or melting point", lowBelow, false,
+         "Between the lower limit shown and the published point, the real substance is a solid, "
+         "yet the\nrange shown includes it and the calculator gives a liquid density"},
     };
-    const auto fromPublishedPoint = [](const Limit& l) {
-        return std::pair{l.constant->value, l.table};
-    };
-    const auto fromLowerLimit = [](const Limit& l) {
-        return std::pair{l.table, l.constant->value};
-    };
-    WriteLimitKind(out, "Critical temperature above the published one", tcAbove,
-                   "Between the published critical temperature and the table's the calculator "
-                   "gives a liquid density\nwhere the real fluid is above its critical point and "
-                   "no liquid exists",
-                   fromPublishedTc, true);
-    WriteLimitKind(out, "Critical temperature below the published one", tcBelow,
-                   "Between the table's critical temperature and the published one the "
-                   "calculator answers \"高于临界\"\nwhere the real fluid is still a liquid",
-                   fromTableTc, true);
-    WriteLimitKind(out, "Lower limit above the published triple or melting point", lowAbove,
-                   "Below the lower limit shown, down to the published point, the real fluid is "
-                   "still a liquid; the\ncalculator gives a density there too, but from outside "
-                   "the range the table states",
-                   fromPublishedPoint, false);
-    WriteLimitKind(out, "Lower limit below the published triple or melting point", lowBelow,
-                   "Between the lower limit shown and the published point the real substance is "
-                   "a solid, yet the\nrange shown includes it and the calculator gives a liquid "
-                   "density",
-                   fromLowerLimit, false);
+    for (const LimitKind& kind : kinds) {
+        WriteLimitKind(out, kind.heading, kind.rows, kind.meaning, kind.critical);
+    }
 }
 
 } // namespace
