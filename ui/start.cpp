@@ -1,6 +1,7 @@
 #include "start.h"
 
 #include "form1.h"
+#include "form1_look.h"
 #include "platform/window_style.h"
 
 #include <QApplication>
@@ -15,6 +16,10 @@ void SetUpApplication() {
 #endif
     // Whatever closes the window ends the program, with status 0.
     QApplication::setQuitOnLastWindowClosed(true);
+    // The application's face is the inputs' face. Every line edit lays out its first, empty
+    // text in the application's face before it takes its own; in the desktop's default face
+    // that loaded a second face, with its own fallback search, for nothing drawn.
+    QApplication::setFont(SongFont(9, false));
 }
 
 void ShowMainWindow(Form1& form) {
