@@ -18,7 +18,7 @@ int main(int argc, char* argv[]) {
     font.setPointSize(9);
     label.setFont(font);
     label.setGeometry(176, 152, 113, 20);
-    lgc::bench::FirstPaintProbe probe(&window);
+    lgc::bench::EndAfterFirstPaint(&window, argc, argv);
     window.show();
     return QApplication::exec();
 }

@@ -12,7 +12,7 @@ int main(int argc, char* argv[]) {
     window.move(477, 140);
     QLabel label(QStringLiteral("Form1"), &window);
     label.setGeometry(56, 243, 83, 25);
-    lgc::bench::FirstPaintProbe probe(&window);
+    lgc::bench::EndAfterFirstPaint(&window, argc, argv);
     window.show();
     return QApplication::exec();
 }

@@ -9,7 +9,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     lgc::SetUpApplication();
     lgc::Form1 form;
-    lgc::bench::FirstPaintProbe probe(&form);
+    lgc::bench::EndAfterFirstPaint(&form, argc, argv);
     lgc::ShowMainWindow(form);
     return QApplication::exec();
 }

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace lgc::bench {
 
@@ -34,5 +35,16 @@ protected:
 private:
     bool reported_ = false;
 };
+
+// Ends the process after the first paint of `window`, unless the program was started with
+// --keep-open: then it stays open for a driver that watches the screen for its face.
+inline void EndAfterFirstPaint(QObject* window, int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--keep-open") == 0) {
+            return;
+        }
+    }
+    new FirstPaintProbe(window);
+}
 
 } // namespace lgc::bench

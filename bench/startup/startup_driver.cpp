@@ -1,6 +1,8 @@
-// Times process start to first painted frame and measures peak resident memory of two programs,
-// alternating them, and prints medians and the ratios of the first to the second.
-// Usage: startup_driver RUNS PROGRAM BASELINE
+// Times process start to first painted frame and measures peak resident memory of programs that
+// report their first paint on stdout, started in turn, and prints medians and the ratios of each
+// to the first. For a platform without a screen to watch, such as offscreen; screen_driver
+// watches a real X screen.
+// Usage: startup_driver RUNS BASELINE PROGRAM...
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -25,6 +27,7 @@ Sample RunOnce(const char* program) {
         std::exit(1);
     }
     const auto start = std::chrono::steady_clock::now();
+    std::fflush(nullptr); // or the child would write out what this process had buffered
     const pid_t pid = fork();
     if (pid == 0) {
         dup2(out[1], STDOUT_FILENO);
@@ -59,29 +62,35 @@ template <typename T> T Median(std::vector<T> v) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s RUNS PROGRAM BASELINE\n", argv[0]);
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s RUNS BASELINE PROGRAM...\n", argv[0]);
         return 2;
     }
     const int runs = std::max(1, std::atoi(argv[1]));
-    RunOnce(argv[2]); // warm the page cache for both
-    RunOnce(argv[3]);
-    std::vector<double> timeA, timeB;
-    std::vector<long> memA, memB;
-    for (int i = 0; i < runs; ++i) {
-        const Sample a = RunOnce(argv[2]);
-        const Sample b = RunOnce(argv[3]);
-        timeA.push_back(a.milliseconds);
-        memA.push_back(a.peakKiB);
-        timeB.push_back(b.milliseconds);
-        memB.push_back(b.peakKiB);
+    const std::vector<const char*> programs(argv + 2, argv + argc);
+    for (const char* program : programs) {
+        RunOnce(program); // warms the page cache
     }
-    const double tA = Median(timeA), tB = Median(timeB);
-    const double mA = static_cast<double>(Median(memA)), mB = static_cast<double>(Median(memB));
-    std::printf("runs each                  %d\n", runs);
-    std::printf("start to first frame (ms)  program %.1f  baseline %.1f  ratio %.3f\n", tA, tB,
-                tA / tB);
-    std::printf("peak resident (KiB)        program %.0f  baseline %.0f  ratio %.3f\n", mA, mB,
-                mA / mB);
+    std::vector<std::vector<double>> times(programs.size());
+    std::vector<std::vector<long>> peaks(programs.size());
+    for (int round = 0; round < runs; ++round) {
+        // Each round in another order, so that no program always follows the same one.
+        for (size_t k = 0; k < programs.size(); ++k) {
+            const size_t i = (k + static_cast<size_t>(round)) % programs.size();
+            const Sample s = RunOnce(programs[i]);
+            times[i].push_back(s.milliseconds);
+            peaks[i].push_back(s.peakKiB);
+        }
+    }
+    std::printf("rounds %d, medians; ratios to %s\n", runs, programs[0]);
+    std::printf("%-48s %12s %7s %12s %7s\n", "program", "frame (ms)", "ratio", "peak (KiB)",
+                "ratio");
+    const double t0 = Median(times[0]);
+    const double m0 = static_cast<double>(Median(peaks[0]));
+    for (size_t i = 0; i < programs.size(); ++i) {
+        const double t = Median(times[i]);
+        const double m = static_cast<double>(Median(peaks[i]));
+        std::printf("%-48s %12.1f %7.3f %12.0f %7.3f\n", programs[i], t, t / t0, m, m / m0);
+    }
     return 0;
 }
