@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the project needs. Quick no-op when all are present.
-# Usage: setup-deps.sh [--package]
+# Usage: setup-deps.sh [--package | --bench]
 #   --package  only what building the program and its Debian package needs, no test tools
+#   --bench    everything, and what the start-up benchmarks need besides (not used by the tests)
 set -euo pipefail
 
 # The program and its package: compiler, Qt (libxkbcommon-dev is the XKB that Qt's CMake
@@ -18,7 +19,8 @@ mode=all
 case "${1:-}" in
     "") ;;
     --package) mode=package ;;
-    *) echo "usage: $0 [--package]" >&2; exit 2 ;;
+    --bench) mode=bench ;;
+    *) echo "usage: $0 [--package | --bench]" >&2; exit 2 ;;
 esac
 
 packages=(
@@ -40,6 +42,11 @@ packages=(
 )
 if [ "$mode" = package ]; then
     packages=("${package_build[@]}")
+fi
+if [ "$mode" = bench ]; then
+    # The comparison calculator, the GTK platform theme a GNOME session loads, the screen
+    # watcher's XCB extension, callgrind and a session bus.
+    packages+=(galculator qt6-gtk-platformtheme libxcb-damage0-dev valgrind dbus-daemon)
 fi
 
 as_root() {

@@ -13,6 +13,8 @@
 // Usage: screen_driver ROUNDS PROGRAM... (DISPLAY names an X server with the window manager
 // running; the first program is the one the others are divided by; a program's arguments follow
 // its name, separated by blanks, in the same word: "bench_startup_baseline --keep-open")
+#include "rounds.h"
+
 #include <algorithm>
 #include <chrono>
 #include <csignal>
@@ -30,6 +32,8 @@
 
 namespace {
 
+using lgc::bench::Sample;
+
 using Clock = std::chrono::steady_clock;
 
 struct Rect {
@@ -40,11 +44,6 @@ struct Face {
     Rect area;
     std::vector<uint8_t> pixels;  // 4 bytes a pixel, rows of area.width
     std::vector<uint8_t> compare; // 1 where the pixel is compared
-};
-
-struct Sample {
-    double milliseconds;
-    long peakKiB;
 };
 
 class Screen {
@@ -265,11 +264,6 @@ Sample TimeOnce(Screen& screen, const std::vector<uint8_t>& empty, const Face& f
     }
 }
 
-template <typename T> T Median(std::vector<T> v) {
-    std::sort(v.begin(), v.end());
-    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -286,26 +280,7 @@ int main(int argc, char** argv) {
     for (const char* program : programs) {
         faces.push_back(LearnFace(screen, empty, program));
     }
-    std::vector<std::vector<double>> times(programs.size());
-    std::vector<std::vector<long>> peaks(programs.size());
-    for (int round = 0; round < rounds; ++round) {
-        // Each round in another order, so that no program always follows the same one.
-        for (size_t k = 0; k < programs.size(); ++k) {
-            const size_t i = (k + size_t(round)) % programs.size();
-            const Sample s = TimeOnce(screen, empty, faces[i], programs[i]);
-            times[i].push_back(s.milliseconds);
-            peaks[i].push_back(s.peakKiB);
-        }
-    }
-    std::printf("rounds %d, medians; ratios to %s\n", rounds, programs[0]);
-    std::printf("%-48s %12s %7s %12s %7s\n", "program", "frame (ms)", "ratio", "peak (KiB)",
-                "ratio");
-    const double t0 = Median(times[0]);
-    const double m0 = double(Median(peaks[0]));
-    for (size_t i = 0; i < programs.size(); ++i) {
-        const double t = Median(times[i]);
-        const double m = double(Median(peaks[i]));
-        std::printf("%-48s %12.1f %7.3f %12.0f %7.3f\n", programs[i], t, t / t0, m, m / m0);
-    }
+    lgc::bench::MeasureInRounds(
+        rounds, programs, [&](size_t i) { return TimeOnce(screen, empty, faces[i], programs[i]); });
     return 0;
 }

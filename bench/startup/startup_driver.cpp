@@ -3,6 +3,8 @@
 // to the first. For a platform without a screen to watch, such as offscreen; screen_driver
 // watches a real X screen.
 // Usage: startup_driver RUNS BASELINE PROGRAM...
+#include "rounds.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -15,10 +17,7 @@
 
 namespace {
 
-struct Sample {
-    double milliseconds;
-    long peakKiB;
-};
+using lgc::bench::Sample;
 
 Sample RunOnce(const char* program) {
     int out[2];
@@ -54,11 +53,6 @@ Sample RunOnce(const char* program) {
     return {std::chrono::duration<double, std::milli>(painted - start).count(), usage.ru_maxrss};
 }
 
-template <typename T> T Median(std::vector<T> v) {
-    std::sort(v.begin(), v.end());
-    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -71,26 +65,6 @@ int main(int argc, char** argv) {
     for (const char* program : programs) {
         RunOnce(program); // warms the page cache
     }
-    std::vector<std::vector<double>> times(programs.size());
-    std::vector<std::vector<long>> peaks(programs.size());
-    for (int round = 0; round < runs; ++round) {
-        // Each round in another order, so that no program always follows the same one.
-        for (size_t k = 0; k < programs.size(); ++k) {
-            const size_t i = (k + static_cast<size_t>(round)) % programs.size();
-            const Sample s = RunOnce(programs[i]);
-            times[i].push_back(s.milliseconds);
-            peaks[i].push_back(s.peakKiB);
-        }
-    }
-    std::printf("rounds %d, medians; ratios to %s\n", runs, programs[0]);
-    std::printf("%-48s %12s %7s %12s %7s\n", "program", "frame (ms)", "ratio", "peak (KiB)",
-                "ratio");
-    const double t0 = Median(times[0]);
-    const double m0 = static_cast<double>(Median(peaks[0]));
-    for (size_t i = 0; i < programs.size(); ++i) {
-        const double t = Median(times[i]);
-        const double m = static_cast<double>(Median(peaks[i]));
-        std::printf("%-48s %12.1f %7.3f %12.0f %7.3f\n", programs[i], t, t / t0, m, m / m0);
-    }
+    lgc::bench::MeasureInRounds(runs, programs, [&](size_t i) { return RunOnce(programs[i]); });
     return 0;
 }
