@@ -6,6 +6,7 @@
 #include "platform/window_style.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace lgc {
@@ -22,21 +23,21 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     // The bare skin must hear every pointer movement, also without a button held.
     setMouseTracking(true);
 
-    skin_ = LoadSkinPicture(QStringLiteral("skin"), devicePixelRatioF());
+    skin_ = SkinPicture::Load(devicePixelRatioF());
     BuildControls();
     ConnectEvents();
 }
 
 Form1::~Form1() = default;
 
-void Form1::paintEvent(QPaintEvent* /*event*/) {
+void Form1::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     if (skin_.isNull()) {
         painter.fillRect(rect(), SkinBackground);
         return;
     }
     // The picture is one row taller than the window; its last row stays outside.
-    painter.drawPixmap(0, 0, skin_);
+    skin_.Draw(painter, event->rect());
 }
 
 void Form1::mouseMoveEvent(QMouseEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QPixmap>
+#include "skin_picture.h"
+
 #include <QWidget>
 
 class QComboBox;
@@ -66,7 +67,7 @@ private:
     void WriteResultFields(const QString& density, const QString& fillingCoefficient,
                            bool densityIsMessage);
 
-    QPixmap skin_;
+    SkinPicture skin_;
 
     QComboBox* combo1_ = nullptr;
     QLineEdit* text1_ = nullptr;

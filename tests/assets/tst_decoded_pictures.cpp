@@ -111,8 +111,9 @@ private slots:
             QVERIFY2(decoded == png.convertToFormat(decoded.format()), qPrintable(name));
             ++compared;
         }
-        // Every picture of the window at both sizes, and the seven icon sizes.
-        QCOMPARE(compared, 29);
+        // Every picture of the window at both sizes, and the seven icon sizes; but the skin for
+        // ordinary displays, which is stored as runs (tst_run_length_picture).
+        QCOMPARE(compared, 28);
     }
 };
 
