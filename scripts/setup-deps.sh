@@ -10,7 +10,7 @@ set -euo pipefail
 # window's face, which the build cuts from the installed Noto serif with fontTools.
 package_build=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-base-dev-tools libxcb1-dev libgl-dev libxkbcommon-dev
+    qt6-base-dev qt6-base-dev-tools libxcb1-dev libxcb-xinput-dev libgl-dev libxkbcommon-dev
     dpkg-dev file help2man
     fonts-noto-cjk python3-fonttools
 )
@@ -35,6 +35,8 @@ packages=(
     locales
     # real-desktop tests and screenshots
     xvfb xauth openbox xdotool x11-utils imagemagick wmctrl
+    # the window managers the window is tried under
+    xfwm4 icewm fluxbox metacity mutter
     # the window as a screen reader reads it: own session bus, accessibility bus, pyatspi
     dbus-daemon dbus-session-bus-common at-spi2-core python3-pyatspi
     # the package test: desktop metadata and Debian's checks

@@ -3,7 +3,9 @@
 #include "accessibility.h"
 #include "form1_look.h"
 #include "pictures.h"
+#include "platform/window_place.h"
 #include "platform/window_style.h"
+#include "windowless_item.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -18,14 +20,15 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     setWindowIcon(LoadWindowIcon());
     ApplyMainWindowStyle(this);
     setFixedSize(316, 443);
-    // A fixed place, not one chosen by the window manager.
-    move(477, 140);
     // The bare skin must hear every pointer movement, also without a button held.
     setMouseTracking(true);
 
     skin_ = SkinPicture::Load(devicePixelRatioF());
     BuildControls();
     ConnectEvents();
+    // A fixed place, not one chosen by the window manager; moved only where the title strip
+    // would be off the screen, as the window has no taskbar button to bring it back by.
+    move(PlaceOnScreen(QPoint(477, 140), size(), label13_->geometry()));
 }
 
 Form1::~Form1() = default;

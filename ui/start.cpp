@@ -23,8 +23,7 @@ void SetUpApplication() {
 }
 
 void ShowMainWindow(Form1& form) {
-    form.show();
-    RequestNoTaskbarButton(&form);
+    ShowWithoutTaskbarButton(&form);
 }
 
 } // namespace lgc

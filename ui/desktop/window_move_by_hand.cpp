@@ -6,9 +6,27 @@
 #include <QPointer>
 #include <QWidget>
 
+#ifdef LGC_HAVE_XCB
+#include "desktop/window_move_x11.h"
+#endif
+
 namespace lgc::detail {
 
 namespace {
+
+// Where the window really is. Qt's record misses a move that a window manager did not finish
+// reporting before it died; a move by hand from there would make the window jump.
+QPoint RealPosition(QWidget* window) {
+#ifdef LGC_HAVE_XCB
+    if (const auto position = X11WindowPosition(window)) {
+        // Qt moves nothing to a place it believes the window already has.
+        if (*position != window->pos())
+            window->move(*position);
+        return *position;
+    }
+#endif
+    return window->pos();
+}
 
 // Follows the pointer through an application-wide filter, so that it sees the moves whichever
 // widget holds the implicit grab of the press. Positions are global: the window itself moves.
@@ -16,7 +34,7 @@ class WindowMoveByHand final : public QObject {
 public:
     WindowMoveByHand(QWidget* window, Qt::MouseButton button)
         : window_(window), button_(button), startPointer_(QCursor::pos()),
-          startWindow_(window->pos()) {
+          startWindow_(RealPosition(window)) {
         qApp->installEventFilter(this);
     }
 
@@ -69,10 +87,6 @@ void BeginWindowMoveByHand(QWidget* window, Qt::MouseButton button) {
     if (window == nullptr || button == Qt::NoButton || WindowMoveByHand::running)
         return;
     WindowMoveByHand::running = new WindowMoveByHand(window, button);
-}
-
-bool IsWindowMoveByHandRunning() {
-    return !WindowMoveByHand::running.isNull();
 }
 
 } // namespace lgc::detail

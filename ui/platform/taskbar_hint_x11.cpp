@@ -4,8 +4,10 @@
 
 #ifdef LGC_HAVE_XCB
 #include <QGuiApplication>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 #include <xcb/xcb.h>
 #endif
 
@@ -38,6 +40,39 @@ xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
 }
 
 } // namespace
+
+void MarkSkipTaskbarX11(QWidget* window) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr || x11->connection() == nullptr) {
+        return;
+    }
+    xcb_connection_t* connection = x11->connection();
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    const xcb_atom_t state = InternAtom(connection, "_NET_WM_STATE");
+    const xcb_atom_t skipTaskbar = InternAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+    if (state == XCB_ATOM_NONE || skipTaskbar == XCB_ATOM_NONE) {
+        return;
+    }
+
+    // A window that is not mapped yet says its state itself, in the property that a window
+    // manager reads when it takes the window on, also one that starts later. Qt adds its own
+    // states to what is there when it maps the window.
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, id, state, XCB_ATOM_ATOM, 0, 1024), nullptr);
+    std::vector<xcb_atom_t> atoms;
+    if (reply != nullptr && reply->type == XCB_ATOM_ATOM && reply->format == 32) {
+        const auto* items = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+        atoms.assign(items, items + xcb_get_property_value_length(reply) / 4);
+    }
+    std::free(reply);
+    if (std::find(atoms.begin(), atoms.end(), skipTaskbar) != atoms.end()) {
+        return;
+    }
+    atoms.push_back(skipTaskbar);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32,
+                        static_cast<std::uint32_t>(atoms.size()), atoms.data());
+    xcb_flush(connection);
+}
 
 void RequestSkipTaskbarX11(QWidget* window) {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -73,6 +108,7 @@ void RequestSkipTaskbarX11(QWidget* window) {
 
 #else
 
+void MarkSkipTaskbarX11(QWidget* /*window*/) {}
 void RequestSkipTaskbarX11(QWidget* /*window*/) {}
 
 #endif

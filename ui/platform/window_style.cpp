@@ -2,6 +2,10 @@
 
 #include "taskbar_hint_x11.h"
 
+#ifdef LGC_HAVE_XCB
+#include "desktop/window_move_x11.h"
+#endif
+
 #include <QGuiApplication>
 #include <QWidget>
 
@@ -20,10 +24,24 @@ void ApplyMainWindowStyle(QWidget* window) {
     window->setAttribute(Qt::WA_QuitOnClose, true);
 }
 
-void RequestNoTaskbarButton(QWidget* window) {
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        RequestSkipTaskbarX11(window);
+void ShowWithoutTaskbarButton(QWidget* window) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        window->show();
+        return;
     }
+#ifdef LGC_HAVE_XCB
+    // A running window manager is asked once the window is shown: one that finds the state in
+    // the window as it maps it may not give it the focus. Without one the window says it
+    // itself, for a window manager that starts later; a running one keeps the state it set
+    // in the window for its successor.
+    if (detail::X11WindowManagerRunning()) {
+        window->show();
+        RequestSkipTaskbarX11(window);
+        return;
+    }
+#endif
+    MarkSkipTaskbarX11(window);
+    window->show();
 }
 
 } // namespace lgc

@@ -8,8 +8,8 @@ namespace lgc {
 // taskbar button where the flags can say so; closing it still ends the program.
 void ApplyMainWindowStyle(QWidget* window);
 
-// Asks the desktop to leave `window` out of the taskbar, where flags cannot. Call it after the
-// window has been shown: the window manager takes the request only for a window it manages.
-void RequestNoTaskbarButton(QWidget* window);
+// Shows `window`, left out of the taskbar where flags cannot say so: the window says it before
+// it is shown, so that a window manager started later knows it too.
+void ShowWithoutTaskbarButton(QWidget* window);
 
 } // namespace lgc

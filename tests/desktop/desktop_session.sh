@@ -1,0 +1,251 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# A private desktop for one test, sourced by the desktop test scripts: its own X server, session
+# bus, window manager, runtime and configuration folders, and the helpers that drive the program
+# there with xdotool as a person would. Every process started here is stopped by its process id:
+# other tests run their own desktops on the same machine at the same time.
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/lgc-desktop.XXXXXX")
+xvfb_pid='' bus_pid='' wm_pid='' app_pid='' wm_name=''
+# Stops the processes the test started, newest first, each by its id.
+stop_desktop() {
+    local pid
+    for pid in $app_pid $wm_pid $bus_pid $xvfb_pid; do
+        kill -CONT "$pid" 2>/dev/null || true
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    app_pid='' wm_pid='' bus_pid='' xvfb_pid=''
+}
+cleanup() {
+    stop_desktop
+    rm -rf "$work"
+}
+trap cleanup EXIT
+# A timeout or Ctrl-C still stops the X server and the window manager.
+trap 'exit 1' INT TERM HUP
+
+fail() {
+    echo "FAIL${wm_name:+ under $wm_name}: $*" >&2
+    if [[ -s $work/app.log ]]; then
+        echo "--- program output:" >&2
+        cat "$work/app.log" >&2
+    fi
+    if [[ -s $work/wm.log ]]; then
+        echo "--- window manager output:" >&2
+        tail -n 20 "$work/wm.log" >&2
+    fi
+    exit 1
+}
+step() { echo "-- $*"; }
+
+# Runs the command every 50 ms until it succeeds, for at most $1 seconds.
+wait_until() {
+    local tries=$(($1 * 20))
+    shift
+    until "$@"; do
+        ((--tries > 0)) || return 1
+        sleep 0.05
+    done
+}
+
+# Fails (or skips outside CI) when one of the named tools is missing.
+require_tools() {
+    local tool
+    for tool in "$@"; do
+        if ! command -v "$tool" >/dev/null; then
+            echo "SKIP: $tool is not installed (scripts/setup-deps.sh installs it)"
+            # CI has run the set-up: a missing tool there is a failure, not a reason to skip.
+            [[ -n "${CI:-}" ]] && exit 1
+            exit 77
+        fi
+    done
+}
+
+# Nothing of the caller's desktop (browser, desktop environment, settings) may leak in.
+mkdir -m 0700 "$work/runtime" "$work/home"
+export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
+export XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache XDG_DATA_HOME=$work/data
+unset BROWSER DEFAULT_BROWSER XDG_CURRENT_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION \
+    GNOME_DESKTOP_SESSION_ID WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS \
+    SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
+export QT_QPA_PLATFORM=xcb
+# The window managers' settings stay in memory: no settings service is started on their behalf.
+export GSETTINGS_BACKEND=memory
+# xdotool reads the Chinese text it types in the locale's encoding: a plain C locale (as on a
+# bare CI machine) makes it refuse the text.
+export LC_ALL=C.UTF-8
+# A sanitizer build of the program leak-checks at exit; leaks inside system libraries are theirs.
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan-system-libraries.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+
+# An X server of the given size ("1280x1024") on a display number of its own choosing.
+start_x_server() {
+    stop_desktop
+    rm -f "$work/display"
+    # -noreset: with no window manager yet, the server would reset whenever a program ends.
+    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    display_known() { [[ -s $work/display ]]; }
+    wait_until 10 display_known || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
+    start_session_bus
+}
+
+# A session bus of the test's own. Without one the program would start a bus of its own that
+# outlives it until the X server ends. Nothing is started on demand on this bus.
+start_session_bus() {
+    cat >"$work/bus.conf" <<EOF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=$work/runtime</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+EOF
+    local reply
+    reply=$(dbus-daemon --config-file="$work/bus.conf" --fork --print-address=1 --print-pid=1) ||
+        fail "dbus-daemon did not start"
+    DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$reply")
+    bus_pid=$(sed -n 2p <<<"$reply")
+    export DBUS_SESSION_BUS_ADDRESS
+    [[ $bus_pid =~ ^[0-9]+$ ]] || fail "dbus-daemon gave no process id: $reply"
+}
+
+# ---- window managers -----------------------------------------------------------------------
+
+# The command line that starts each window manager the tests know, on its own.
+manager_command() {
+    case $1 in
+    openbox) echo openbox --sm-disable ;;
+    xfwm4) echo xfwm4 --compositor=off --sm-client-disable ;;
+    icewm) echo icewm ;;
+    fluxbox) echo fluxbox ;;
+    metacity) echo metacity --sm-disable --no-composite ;;
+    mutter) echo mutter --x11 --replace --sm-disable ;;
+    *) return 1 ;;
+    esac
+}
+
+# An EWMH window manager names its check window on the root and on that window itself; a
+# dead manager's root property stays behind, so both are read.
+manager_ready() {
+    local check
+    check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # \(0x[0-9a-f]*\).*/\1/p')
+    [[ -n $check ]] && xprop -id "$check" _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "$check"
+}
+
+start_manager() {
+    local command
+    command=$(manager_command "$1") || fail "unknown window manager $1"
+    wm_name=$1
+    $command >"$work/wm.log" 2>&1 &
+    wm_pid=$!
+    wait_until 15 manager_ready || fail "$1 did not start"
+}
+
+# Ends the window manager at once, as a crash would.
+kill_manager() {
+    kill -KILL "$wm_pid"
+    wait "$wm_pid" 2>/dev/null || true
+    wm_pid=''
+}
+
+# ---- the program's window ------------------------------------------------------------------
+
+wid=''
+start() {
+    "$1" >"$work/app.log" 2>&1 &
+    app_pid=$!
+    wid=''
+    window_found() {
+        wid=$(xdotool search --onlyvisible --pid "$app_pid" --name '^Form1$' 2>/dev/null | head -n1)
+        [[ -n $wid ]]
+    }
+    wait_until 15 window_found || fail "no window named Form1 appeared"
+}
+
+exited() { [[ ! -e /proc/$app_pid ]] || [[ $(awk '{print $3}' "/proc/$app_pid/stat" 2>/dev/null) == Z ]]; }
+expect_exit_status_0() {
+    wait_until 5 exited || fail "$1: the program is still running"
+    local status=0
+    wait "$app_pid" || status=$?
+    app_pid=''
+    [[ $status -eq 0 ]] || fail "$1: the program ended with status $status, expected 0"
+}
+
+# "x y width height" of the window's client area on the screen.
+geometry() {
+    xwininfo -id "$wid" | awk '/Absolute upper-left X:/ {x = $NF} /Absolute upper-left Y:/ {y = $NF}
+                               /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, w, h}'
+}
+at() { [[ $(geometry) == "$1 $2 316 443" ]]; }
+expect_at() {
+    wait_until 3 at "$1" "$2" || fail "$3: window at $(geometry), expected $1 $2 316 443"
+}
+# Stays put: nothing to wait for, so give the window manager a moment to get it wrong.
+expect_still_at() {
+    sleep 0.3
+    at "$1" "$2" || fail "$3: window moved to $(geometry), expected it to stay at $1 $2"
+}
+
+skips_taskbar() { xprop -id "$wid" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR; }
+expect_no_taskbar_button() {
+    wait_until 3 skips_taskbar || fail "$1: no _NET_WM_STATE_SKIP_TASKBAR: $(xprop -id "$wid" _NET_WM_STATE)"
+}
+
+# Pointer to a point of the window, given in window pixels.
+point() {
+    local x y
+    read -r x y _ < <(geometry)
+    xdotool mousemove $((x + $1)) $((y + $2))
+}
+click() { point "$1" "$2" && xdotool click 1; }
+
+# Presses `button` on the strip at (x, y), moves the pointer by (dx, dy) in steps and releases.
+# The window must follow the pointer while the button is held and stay once it is released.
+drag() {
+    local button=$1 x=$2 y=$3 dx=$4 dy=$5 what="drag with button $1"
+    local wx wy
+    read -r wx wy _ < <(geometry)
+    xdotool mousemove $((wx + x)) $((wy + y))
+    xdotool mousedown "$button"
+    # The window manager takes the pointer over once the program has seen the press; motion
+    # before that would shift the point it measures from.
+    sleep 0.2
+    local i
+    for i in 1 2 3 4; do
+        xdotool mousemove $((wx + x + dx * i / 4)) $((wy + y + dy * i / 4))
+        sleep 0.03
+    done
+    # Should the window manager have taken the pointer only after the last step, it has seen
+    # no motion yet: a nudge there and back gives it one, at the same final place.
+    follows() {
+        at "$1" "$2" && return 0
+        xdotool mousemove_relative 1 0 mousemove_relative -- -1 0
+        return 1
+    }
+    wait_until 3 follows $((wx + dx)) $((wy + dy)) ||
+        fail "$what, button held: window at $(geometry), expected $((wx + dx)) $((wy + dy)) 316 443"
+    xdotool mouseup "$button"
+    # Once the button is up, moving the pointer leaves the window where it is.
+    xdotool mousemove_relative -- 23 -17
+    xdotool mousemove_relative -- 9 31
+    expect_still_at $((wx + dx)) $((wy + dy)) "$what, after the release"
+}
+
+# A press that must not drag: press, move, release, and the window stays.
+press_without_drag() {
+    local button=$1 x=$2 y=$3 what=$4 wx wy
+    read -r wx wy _ < <(geometry)
+    xdotool mousemove $((wx + x)) $((wy + y)) mousedown "$button"
+    sleep 0.2
+    xdotool mousemove_relative -- 30 40
+    sleep 0.05
+    xdotool mouseup "$button"
+    expect_still_at "$wx" "$wy" "$what"
+}
