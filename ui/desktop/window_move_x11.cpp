@@ -99,6 +99,31 @@ bool ButtonHeld(std::uint16_t mask, std::uint32_t buttonNumber) {
     return (mask & (XCB_BUTTON_MASK_1 << (buttonNumber - 1))) != 0;
 }
 
+// What a _NET_WM_MOVERESIZE request says: the pointer on the root, the action and the button.
+struct MoveResize {
+    std::int16_t rootX;
+    std::int16_t rootY;
+    std::uint32_t action;
+    std::uint32_t buttonNumber;
+};
+
+void SendMoveResize(xcb_connection_t* connection, xcb_window_t window, xcb_window_t root,
+                    xcb_atom_t moveResize, MoveResize request) {
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = moveResize;
+    message.data.data32[0] = static_cast<std::uint32_t>(request.rootX);
+    message.data.data32[1] = static_cast<std::uint32_t>(request.rootY);
+    message.data.data32[2] = request.action;
+    message.data.data32[3] = request.buttonNumber;
+    message.data.data32[4] = kSourceApplication;
+    xcb_send_event(connection, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+}
+
 // The top-level ancestor of `window` below the root: the window manager's frame where it has
 // put one around the window, else the window itself.
 xcb_window_t FrameOf(xcb_connection_t* connection, xcb_window_t window) {
@@ -124,19 +149,8 @@ void EndWindowManagerMove(xcb_connection_t* connection, xcb_window_t window, xcb
     if (!pointer)
         return;
 
-    xcb_client_message_event_t cancel{};
-    cancel.response_type = XCB_CLIENT_MESSAGE;
-    cancel.format = 32;
-    cancel.window = window;
-    cancel.type = moveResize;
-    cancel.data.data32[0] = static_cast<std::uint32_t>(pointer->root_x);
-    cancel.data.data32[1] = static_cast<std::uint32_t>(pointer->root_y);
-    cancel.data.data32[2] = kMoveResizeCancel;
-    cancel.data.data32[3] = buttonNumber;
-    cancel.data.data32[4] = kSourceApplication;
-    xcb_send_event(connection, 0, root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&cancel));
+    SendMoveResize(connection, window, root, moveResize,
+                   {pointer->root_x, pointer->root_y, kMoveResizeCancel, buttonNumber});
 
     // Only a frame of the window manager's own gets the release: sent to this program's window
     // it would reach the item under the pointer as a real one.
@@ -282,19 +296,8 @@ X11MoveStart BeginX11WindowManagerMove(QWidget* window, Qt::MouseButton button) 
     // pointer over while it is held.
     xcb_ungrab_pointer(connection, XCB_CURRENT_TIME);
 
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = windowId;
-    message.type = moveResize;
-    message.data.data32[0] = static_cast<std::uint32_t>(pointer->root_x);
-    message.data.data32[1] = static_cast<std::uint32_t>(pointer->root_y);
-    message.data.data32[2] = kMoveResizeMove;
-    message.data.data32[3] = buttonNumber;
-    message.data.data32[4] = kSourceApplication;
-    xcb_send_event(connection, 0, root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&message));
+    SendMoveResize(connection, windowId, root, moveResize,
+                   {pointer->root_x, pointer->root_y, kMoveResizeMove, buttonNumber});
     xcb_flush(connection);
     return X11MoveStart::Started;
 }

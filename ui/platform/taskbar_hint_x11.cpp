@@ -39,52 +39,69 @@ xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
     return root;
 }
 
+// The window's X11 id and the two atoms of its state that the hint needs.
+struct StateAtoms {
+    bool valid = false;
+    xcb_connection_t* connection = nullptr;
+    xcb_window_t window = XCB_WINDOW_NONE;
+    xcb_atom_t state = XCB_ATOM_NONE;
+    xcb_atom_t skipTaskbar = XCB_ATOM_NONE;
+};
+
+StateAtoms StateAtomsOf(QWidget* window) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr || x11->connection() == nullptr) {
+        return {};
+    }
+    StateAtoms atoms;
+    atoms.connection = x11->connection();
+    atoms.window = static_cast<xcb_window_t>(window->winId());
+    atoms.state = InternAtom(atoms.connection, "_NET_WM_STATE");
+    atoms.skipTaskbar = InternAtom(atoms.connection, "_NET_WM_STATE_SKIP_TASKBAR");
+    atoms.valid = atoms.state != XCB_ATOM_NONE && atoms.skipTaskbar != XCB_ATOM_NONE;
+    return atoms;
+}
+
 } // namespace
 
 void MarkSkipTaskbarX11(QWidget* window) {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr || x11->connection() == nullptr) {
+    const StateAtoms hint = StateAtomsOf(window);
+    if (!hint.valid) {
         return;
     }
-    xcb_connection_t* connection = x11->connection();
-    const auto id = static_cast<xcb_window_t>(window->winId());
-    const xcb_atom_t state = InternAtom(connection, "_NET_WM_STATE");
-    const xcb_atom_t skipTaskbar = InternAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
-    if (state == XCB_ATOM_NONE || skipTaskbar == XCB_ATOM_NONE) {
-        return;
-    }
+    xcb_connection_t* connection = hint.connection;
+    const xcb_window_t id = hint.window;
 
     // A window that is not mapped yet says its state itself, in the property that a window
     // manager reads when it takes the window on, also one that starts later. Qt adds its own
     // states to what is there when it maps the window.
     xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, id, state, XCB_ATOM_ATOM, 0, 1024), nullptr);
+        connection, xcb_get_property(connection, 0, id, hint.state, XCB_ATOM_ATOM, 0, 1024),
+        nullptr);
     std::vector<xcb_atom_t> atoms;
     if (reply != nullptr && reply->type == XCB_ATOM_ATOM && reply->format == 32) {
         const auto* items = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
         atoms.assign(items, items + xcb_get_property_value_length(reply) / 4);
     }
     std::free(reply);
-    if (std::find(atoms.begin(), atoms.end(), skipTaskbar) != atoms.end()) {
+    if (std::find(atoms.begin(), atoms.end(), hint.skipTaskbar) != atoms.end()) {
         return;
     }
-    atoms.push_back(skipTaskbar);
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32,
+    atoms.push_back(hint.skipTaskbar);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, hint.state, XCB_ATOM_ATOM, 32,
                         static_cast<std::uint32_t>(atoms.size()), atoms.data());
     xcb_flush(connection);
 }
 
 void RequestSkipTaskbarX11(QWidget* window) {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr || x11->connection() == nullptr) {
+    const StateAtoms hint = StateAtomsOf(window);
+    if (!hint.valid) {
         return;
     }
-    xcb_connection_t* connection = x11->connection();
-    const auto id = static_cast<xcb_window_t>(window->winId());
-    const xcb_atom_t state = InternAtom(connection, "_NET_WM_STATE");
-    const xcb_atom_t skipTaskbar = InternAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+    xcb_connection_t* connection = hint.connection;
+    const xcb_window_t id = hint.window;
     const xcb_window_t root = RootOf(connection, id);
-    if (state == XCB_ATOM_NONE || skipTaskbar == XCB_ATOM_NONE || root == XCB_WINDOW_NONE) {
+    if (root == XCB_WINDOW_NONE) {
         return;
     }
 
@@ -95,9 +112,9 @@ void RequestSkipTaskbarX11(QWidget* window) {
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = id;
-    message.type = state;
+    message.type = hint.state;
     message.data.data32[0] = NetWmStateAdd;
-    message.data.data32[1] = skipTaskbar;
+    message.data.data32[1] = hint.skipTaskbar;
     message.data.data32[2] = 0;
     message.data.data32[3] = SourceIsApplication;
     xcb_send_event(connection, 0, root,
