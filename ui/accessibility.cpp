@@ -4,8 +4,6 @@
 #include "windowless_item.h"
 
 #include <QAccessibleWidget>
-#include <QFontMetricsF>
-#include <algorithm>
 
 namespace lgc {
 namespace {
@@ -21,18 +19,19 @@ bool IsDecoration(const QObject* object) {
     return item != nullptr && item->AccessibleRole() == QAccessible::Graphic;
 }
 
-// A text field reads as its name followed by what it shows ("密度 0.501"), since for a label a
-// screen reader speaks the name alone; an empty field reads as its name. The text interface
-// gives what is shown, character by character where it is drawn. A hot spot reads as a
-// button or link that can be pressed like a click.
-class WindowlessItemAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+// A text field reads as its name followed by what it shows ("密度 0.501"), an empty one as its
+// name alone: for a label a screen reader speaks the name, and in its review of the window it
+// reads a label's name unless the label offers a text interface, whose bare number would come
+// without the field's name. A hot spot reads as a button or link that can be pressed like a
+// click.
+class WindowlessItemAccessible : public QAccessibleWidget {
 public:
     explicit WindowlessItemAccessible(WindowlessItem* item)
         : QAccessibleWidget(item, item->AccessibleRole()) {}
 
     QString text(QAccessible::Text t) const override {
         const QString own = QAccessibleWidget::text(t);
-        if (!IsText()) {
+        if (role() != QAccessible::StaticText) {
             return own;
         }
         const QString shown = Item()->text();
@@ -46,9 +45,6 @@ public:
     }
 
     void* interface_cast(QAccessible::InterfaceType t) override {
-        if (t == QAccessible::TextInterface) {
-            return IsText() ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
-        }
         if (t == QAccessible::ActionInterface && !IsPressable()) {
             return nullptr;
         }
@@ -76,67 +72,8 @@ public:
         Item()->Click();
     }
 
-    // Read-only text without a caret or a selection.
-    void selection(int /*selectionIndex*/, int* startOffset, int* endOffset) const override {
-        *startOffset = 0;
-        *endOffset = 0;
-    }
-    int selectionCount() const override { return 0; }
-    void addSelection(int /*startOffset*/, int /*endOffset*/) override {}
-    void removeSelection(int /*selectionIndex*/) override {}
-    void setSelection(int /*selectionIndex*/, int /*startOffset*/, int /*endOffset*/) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int /*position*/) override {}
-    void scrollToSubstring(int /*startIndex*/, int /*endIndex*/) override {}
-
-    QString text(int startOffset, int endOffset) const override {
-        const QString shown = Item()->text();
-        // An end of -1 asks for the rest of the text.
-        const qsizetype end =
-            endOffset < 0 ? shown.size() : std::min<qsizetype>(endOffset, shown.size());
-        const qsizetype start = std::clamp<qsizetype>(startOffset, 0, end);
-        return shown.mid(start, end - start);
-    }
-    int characterCount() const override { return int(Item()->text().size()); }
-
-    // On one line, where the label draws it: centred or to one side, at the top.
-    QRect characterRect(int offset) const override {
-        const QString shown = Item()->text();
-        if (offset < 0 || offset >= shown.size()) {
-            return {};
-        }
-        const QFontMetricsF metrics(Item()->font());
-        const QRect box = Item()->contentsRect();
-        const qreal width = metrics.horizontalAdvance(shown);
-        qreal left = box.left();
-        if (Item()->alignment() & Qt::AlignHCenter) {
-            left += (box.width() - width) / 2;
-        } else if (Item()->alignment() & Qt::AlignRight) {
-            left += box.width() - width;
-        }
-        const QRectF local(left + metrics.horizontalAdvance(shown.left(offset)), box.top(),
-                           metrics.horizontalAdvance(shown.mid(offset, 1)), metrics.height());
-        return local.toAlignedRect().translated(Item()->mapToGlobal(QPoint(0, 0)));
-    }
-
-    int offsetAtPoint(const QPoint& point) const override {
-        for (int i = 0; i < characterCount(); ++i) {
-            if (characterRect(i).contains(point)) {
-                return i;
-            }
-        }
-        return -1;
-    }
-
-    QString attributes(int offset, int* startOffset, int* endOffset) const override {
-        *startOffset = offset;
-        *endOffset = offset;
-        return {};
-    }
-
 private:
     WindowlessItem* Item() const { return static_cast<WindowlessItem*>(widget()); }
-    bool IsText() const { return role() == QAccessible::StaticText; }
     bool IsPressable() const {
         return role() == QAccessible::Button || role() == QAccessible::Link;
     }
@@ -202,18 +139,14 @@ void InstallWindowAccessibility() {
 }
 
 void SetFieldText(WindowlessItem* field, const QString& text) {
-    const QString old = field->text();
-    if (old == text) {
+    if (field->text() == text) {
         return;
     }
     field->setText(text);
-    // The name carries the text: a screen reader speaks a label's name, and a client that
-    // keeps the name learns from this event to read it anew. The text event is for those
-    // that read the text itself.
+    // The name carries the text. A client that keeps names, as the AT-SPI library does, reads
+    // the name anew on this event.
     QAccessibleEvent nameChanged(field, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&nameChanged);
-    QAccessibleTextUpdateEvent textChanged(field, 0, old, text);
-    QAccessible::updateAccessibility(&textChanged);
 }
 
 } // namespace lgc

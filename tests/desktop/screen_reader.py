@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The window as a screen reader finds it over AT-SPI: the controls and hot spots by name, no
 highlight pictures; gas and temperature typed through the text interfaces, the calculate button
-pressed through its action, the results and messages read back, and the change events that
-tell a screen reader about them.
+pressed through its action, the results and messages read back from the fields' names, as a
+screen reader speaks a label, and the change events that tell of each new name.
 
 usage: screen_reader.py PID
 Prints what it read; exits 1 with the reason on the first thing that is not as expected.
@@ -82,10 +82,6 @@ def press(obj):
     fail(f"{obj.name} offers no Press action")
 
 
-def text_of(obj):
-    return obj.queryText().getText(0, -1)
-
-
 class Events:
     """Every name and text change of the result fields, as (field, kind, text)."""
 
@@ -133,8 +129,9 @@ def main():
 
     fields = {caption: named[caption] for caption in ("计算范围下限", "临界温度", "密度", "充装系数")}
     for caption, obj in fields.items():
-        if text_of(obj) != "":
-            fail(f"{caption} shows '{text_of(obj)}' at start")
+        # A text interface would make a screen reader's review read the bare number.
+        if "Text" in pyatspi.listInterfaces(obj):
+            fail(f"{caption} offers a text interface")
 
     gas = next(child for child in named["气体名称"] if child.getRoleName() == "text")
     temperature = named["温度"]
@@ -166,36 +163,32 @@ def main():
 
         wait_for(all_heard)
         for caption, text in shown.items():
-            obj = fields[caption]
             name = caption + (" " + text if text else "")
-            if text_of(obj) != text or obj.name != name:
-                fail(f"{what}: {caption} reads '{obj.name}' with the text '{text_of(obj)}', "
-                     f"expected '{name}' with '{text}'")
+            if fields[caption].name != name:
+                fail(f"{what}: {caption} reads '{fields[caption].name}', expected '{name}'")
+        pump(0.3)  # time for any event more than those awaited
         got = [e for e in events.take() if e[0] in fields]
-        missing = [h for h in heard if h not in got]
-        if missing:
-            fail(f"{what}: these events never arrived: {missing}; heard {got}")
+        if sorted(got) != sorted(heard):
+            fail(f"{what}: heard {got}, expected {heard}")
         print(f"{what}: " + ", ".join(fields[c].name for c in shown))
         print(f"{what}: events " + ", ".join(f"{c} {t} {d}".rstrip() for c, t, d in got))
 
-    name_changed = "object:property-change:accessible-name"
-    inserted = "object:text-changed:insert"
-    deleted = "object:text-changed:delete"
+    # Every field whose name changes says so; one that keeps its text stays silent.
+    def renamed(*captions):
+        return [(caption, "object:property-change:accessible-name", "") for caption in captions]
 
     calculate_with("丙烷", "20")
     expect("丙烷 at 20",
            {"计算范围下限": "-187.69", "临界温度": "96.67", "密度": "0.501", "充装系数": "0.48"},
-           [("计算范围下限", name_changed, ""), ("计算范围下限", inserted, "-187.69"),
-            ("临界温度", name_changed, ""), ("临界温度", inserted, "96.67"),
-            ("密度", name_changed, ""), ("密度", inserted, "0.501"),
-            ("充装系数", name_changed, ""), ("充装系数", inserted, "0.48")])
+           renamed("计算范围下限", "临界温度", "密度", "充装系数"))
 
     calculate_with("乙炔", "40")
     expect("乙炔 at 40",
            {"计算范围下限": "-80.75", "临界温度": "35.17", "密度": "高于临界", "充装系数": ""},
-           [("计算范围下限", deleted, "-187.69"), ("计算范围下限", inserted, "-80.75"),
-            ("密度", name_changed, ""), ("密度", deleted, "0.501"), ("密度", inserted, "高于临界"),
-            ("充装系数", name_changed, ""), ("充装系数", deleted, "0.48")])
+           renamed("计算范围下限", "临界温度", "密度", "充装系数"))
+
+    calculate_with("乙炔", "40")
+    expect("乙炔 at 40 again", {"密度": "高于临界"}, [])
 
     # The close mark's press ends the program, as its click does; the program may be gone
     # before its answer to the press is.

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader finds in the window: the text fields read as their names followed by
-// what they show and announce each change; every hot spot but the drag strip can be pressed,
+// what they show and announce each change of it; every hot spot but the drag strip can be pressed,
 // the calculate button the way the pointer would; the highlight pictures are not listed.
 
 #include "desktop/web_links.h"
@@ -19,7 +19,7 @@ using namespace lgc::test;
 
 namespace {
 
-// Every change the fields announce, as "Label3 name 密度 0.501" and "Label3 text 0.501 > 高于临界".
+// Every event the fields send, as "Label3 name 密度 0.501" for a change of name.
 QStringList* announcements = nullptr;
 
 void RecordAnnouncement(QAccessibleEvent* event) {
@@ -32,9 +32,8 @@ void RecordAnnouncement(QAccessibleEvent* event) {
     }
     if (event->type() == QAccessible::NameChanged) {
         *announcements << field + " name " + event->accessibleInterface()->text(QAccessible::Name);
-    } else if (event->type() == QAccessible::TextUpdated) {
-        const auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
-        *announcements << field + " text " + update->textRemoved() + " > " + update->textInserted();
+    } else {
+        *announcements << field + " event " + QString::number(event->type());
     }
 }
 
@@ -65,8 +64,8 @@ private slots:
         w.reset();
     }
 
-    // A label is spoken by its name, so the name carries what the field shows; the text
-    // interface gives the shown text alone.
+    // A label is spoken by its name, so the name carries what the field shows. A text
+    // interface would make a screen reader's review read the bare number instead.
     void a_field_reads_as_its_name_and_what_it_shows_data() {
         QTest::addColumn<QString>("gas");
         QTest::addColumn<QString>("temperature");
@@ -130,60 +129,11 @@ private slots:
         QAccessibleInterface* iface = Accessible(field);
         QCOMPARE(iface->text(QAccessible::Name), name);
         QCOMPARE(iface->text(QAccessible::Value), shown);
-        QAccessibleTextInterface* text = iface->textInterface();
-        QVERIFY(text != nullptr);
-        QCOMPARE(text->characterCount(), shown.size());
-        QCOMPARE(text->text(0, -1), shown);
-        QCOMPARE(text->text(0, text->characterCount()), shown);
+        QVERIFY(iface->textInterface() == nullptr);
     }
 
-    // Where a screen reader's review and pointer reading look for each character: inside the
-    // field, left to right, found again at its own place.
-    void each_character_lies_where_the_field_draws_it_data() {
-        QTest::addColumn<QString>("gas");
-        QTest::addColumn<QString>("temperature");
-        QTest::addColumn<QString>("field");
-        QTest::newRow("a range in its 12 pt face") << "丙烷"
-                                                   << "20"
-                                                   << "Label1";
-        QTest::newRow("a density in its 15 pt face") << "丙烷"
-                                                     << "20"
-                                                     << "Label3";
-        QTest::newRow("a message in its smaller face") << "乙炔"
-                                                       << "40"
-                                                       << "Label3";
-    }
-
-    void each_character_lies_where_the_field_draws_it() {
-        QFETCH(QString, gas);
-        QFETCH(QString, temperature);
-        QFETCH(QString, field);
-        Calculate(gas, temperature);
-        QLabel* label = w->label(field.toLatin1().constData());
-        const QRect onScreen(label->mapToGlobal(QPoint(0, 0)), label->size());
-        QAccessibleTextInterface* text = Accessible(field)->textInterface();
-        QVERIFY(text->characterCount() > 1);
-        int previousRight = onScreen.left();
-        for (int i = 0; i < text->characterCount(); ++i) {
-            const QRect character = text->characterRect(i);
-            QVERIFY2(onScreen.contains(character.center()), qPrintable(QString::number(i)));
-            QVERIFY(character.width() > 0);
-            QVERIFY(character.left() >= previousRight - 1);
-            previousRight = character.right();
-            QCOMPARE(text->offsetAtPoint(character.center()), i);
-        }
-        // Centred: as much room on the left of the text as on its right, to a pixel or two.
-        const int leftRoom = text->characterRect(0).left() - onScreen.left();
-        const int rightRoom = onScreen.right() - previousRight;
-        QVERIFY2(qAbs(leftRoom - rightRoom) <= 2,
-                 qPrintable(QStringLiteral("%1 against %2").arg(leftRoom).arg(rightRoom)));
-        QCOMPARE(text->characterRect(text->characterCount()), QRect());
-        QCOMPARE(text->characterRect(-1), QRect());
-        QCOMPARE(text->offsetAtPoint(onScreen.bottomRight() + QPoint(5, 5)), -1);
-    }
-
-    // Each change is announced once, by name and by text; a write that changes nothing is
-    // silent, so that a screen reader is not told the same number again.
+    // Each change is announced once; a write that changes nothing is silent, so that a screen
+    // reader is not told the same number again.
     void each_change_of_a_field_is_announced_data() {
         QTest::addColumn<QString>("firstGas");
         QTest::addColumn<QString>("firstTemperature");
@@ -194,10 +144,9 @@ private slots:
             << ""
             << ""
             << "丙烷"
-            << "20" << QStringList{"Label1 name 计算范围下限 -187.69", "Label1 text  > -187.69",
-                                   "Label2 name 临界温度 96.67",       "Label2 text  > 96.67",
-                                   "Label3 name 密度 0.501",           "Label3 text  > 0.501",
-                                   "Label27 name 充装系数 0.48",       "Label27 text  > 0.48"};
+            << "20"
+            << QStringList{"Label1 name 计算范围下限 -187.69", "Label2 name 临界温度 96.67",
+                           "Label3 name 密度 0.501", "Label27 name 充装系数 0.48"};
         QTest::newRow("the same request again: nothing") << "丙烷"
                                                          << "20"
                                                          << "丙烷"
@@ -207,25 +156,20 @@ private slots:
             << "20"
             << "乙炔"
             << "40"
-            << QStringList{"Label1 name 计算范围下限 -80.75", "Label1 text -187.69 > -80.75",
-                           "Label2 name 临界温度 35.17",      "Label2 text 96.67 > 35.17",
-                           "Label3 name 密度 高于临界",       "Label3 text 0.501 > 高于临界",
-                           "Label27 name 充装系数",           "Label27 text 0.48 > "};
+            << QStringList{"Label1 name 计算范围下限 -80.75", "Label2 name 临界温度 35.17",
+                           "Label3 name 密度 高于临界", "Label27 name 充装系数"};
         QTest::newRow("a name that is no gas: every field emptied")
             << "丙烷"
             << "20"
             << "丙烷 "
-            << "20" << QStringList{"Label1 name 计算范围下限", "Label1 text -187.69 > ",
-                                   "Label2 name 临界温度",     "Label2 text 96.67 > ",
-                                   "Label3 name 密度",         "Label3 text 0.501 > ",
-                                   "Label27 name 充装系数",    "Label27 text 0.48 > "};
+            << "20"
+            << QStringList{"Label1 name 计算范围下限", "Label2 name 临界温度", "Label3 name 密度",
+                           "Label27 name 充装系数"};
         QTest::newRow("a new temperature that is no number: only the results")
             << "丙烷"
             << "20"
             << "丙烷"
-            << "abc"
-            << QStringList{"Label3 name 密度 温度有误", "Label3 text 0.501 > 温度有误",
-                           "Label27 name 充装系数", "Label27 text 0.48 > "};
+            << "abc" << QStringList{"Label3 name 密度 温度有误", "Label27 name 充装系数"};
     }
 
     void each_change_of_a_field_is_announced() {
@@ -250,8 +194,8 @@ private slots:
         QStringList heard;
         announcements = &heard;
         w->run({MoveTo(at::BareSkin), MoveTo(at::BareSkinElsewhere), MoveTo(at::TitleBarGap)});
-        QCOMPARE(heard, (QStringList{"Label1 name 计算范围下限 -80.75", "Label1 text  > -80.75",
-                                     "Label2 name 临界温度 35.17", "Label2 text  > 35.17"}));
+        QCOMPARE(heard,
+                 (QStringList{"Label1 name 计算范围下限 -80.75", "Label2 name 临界温度 35.17"}));
     }
 
     void a_link_pressed_opens_its_page_data() {
