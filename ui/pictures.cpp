@@ -156,11 +156,22 @@ QImage LoadDecodedPicture(const QString& name) {
     return DecodeDecodedPicture(resource.uncompressedData());
 }
 
+namespace {
+
+// Where the build stored decoded copies, the program carries no PNGs.
+bool HasDecodedPicture(const QString& name) {
+    return QResource(QStringLiteral(":/decoded/%1.pixels").arg(name)).isValid();
+}
+
+} // namespace
+
 QPixmap LoadSkinPicture(const QString& name, qreal devicePixelRatio) {
     // The decoded copy of the file LoadPicture would take, where the build stored one.
-    const bool dense =
-        devicePixelRatio > 1.0 && QFile::exists(QStringLiteral(":/assets/%1@2x.png").arg(name));
-    QImage decoded = LoadDecodedPicture(dense ? name + QStringLiteral("@2x") : name);
+    const QString doubleSize = name + QStringLiteral("@2x");
+    const bool dense = devicePixelRatio > 1.0 &&
+                       (HasDecodedPicture(doubleSize) ||
+                        QFile::exists(QStringLiteral(":/assets/%1.png").arg(doubleSize)));
+    QImage decoded = LoadDecodedPicture(dense ? doubleSize : name);
     if (!decoded.isNull()) {
         decoded.setDevicePixelRatio(dense ? 2.0 : 1.0);
         return QPixmap::fromImage(std::move(decoded));
@@ -172,9 +183,9 @@ QIcon LoadWindowIcon() {
     std::vector<PngFilesIconEngine::File> files;
     for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
         const QString path = QStringLiteral(":/assets/icon/app-icon-%1.png").arg(size);
-        if (QFile::exists(path)) {
-            files.push_back(
-                {QSize(size, size), path, QStringLiteral("icon/app-icon-%1").arg(size), QPixmap()});
+        const QString decodedName = QStringLiteral("icon/app-icon-%1").arg(size);
+        if (HasDecodedPicture(decodedName) || QFile::exists(path)) {
+            files.push_back({QSize(size, size), path, decodedName, QPixmap()});
         }
     }
     if (files.empty()) {
