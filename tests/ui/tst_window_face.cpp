@@ -27,16 +27,22 @@ QByteArray FaceBytes(const char* name) {
                       static_cast<qsizetype>(resource.size()));
 }
 
+struct ShownTexts {
+    QStringList inputs; // in the regular face: the list's names, the temperature box
+    QStringList fields; // in the bold face: the range and result fields
+};
+
 // Everything the window shows from its built-in texts, as the window shows it: the list's names,
 // the temperature box's start text, every gas's range and its result at its lower limit, and
 // the message of every way a calculation fails.
-QStringList TextsTheWindowShows() {
+ShownTexts TextsTheWindowShows() {
     WindowFixture w;
-    QStringList texts{w.temperatureBox()->text()};
+    ShownTexts texts;
+    texts.inputs.append(w.temperatureBox()->text());
     QComboBox* combo = w.combo();
     const auto shown = [&] {
         for (const char* field : {"Label1", "Label2", "Label3", "Label27"}) {
-            texts.append(w.label(field)->text());
+            texts.fields.append(w.label(field)->text());
         }
     };
     bool elsewhere = false;
@@ -45,7 +51,7 @@ QStringList TextsTheWindowShows() {
         elsewhere = !elsewhere;
     };
     for (int i = 0; i < combo->count(); ++i) {
-        texts.append(combo->itemText(i));
+        texts.inputs.append(combo->itemText(i));
         combo->setCurrentIndex(i);
         crossSkin();
         w.temperatureBox()->setText(w.label("Label1")->text());
@@ -87,21 +93,27 @@ class WindowFaceTest : public QObject {
 private slots:
     void every_character_the_window_shows_is_in_the_embedded_face_data() {
         QTest::addColumn<QString>("file");
-        QTest::newRow("regular: the selector and the temperature box") << "song-regular.otf";
-        QTest::newRow("bold: the range and result fields") << "song-bold.otf";
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("regular: the selector and the temperature box")
+            << "song-regular.otf" << false;
+        QTest::newRow("bold: the range and result fields") << "song-bold.otf" << true;
     }
 
     void every_character_the_window_shows_is_in_the_embedded_face() {
         QFETCH(QString, file);
+        QFETCH(bool, bold);
         const QByteArray bytes = FaceBytes(qPrintable(file));
         QVERIFY2(!bytes.isEmpty(), "the build embedded no face");
         const QRawFont face(bytes, 12);
         QVERIFY(face.isValid());
 
-        const QStringList texts = TextsTheWindowShows();
-        // The failures must have shown their messages, or the check below proves too little.
+        const ShownTexts shown = TextsTheWindowShows();
+        const QStringList& texts = bold ? shown.fields : shown.inputs;
+        // Every name, and every range and message, must have been shown, or the check below
+        // proves too little.
         QSet<QString> distinct(texts.begin(), texts.end());
-        QVERIFY2(distinct.size() > 156 * 2, "the window showed fewer texts than it holds");
+        QVERIFY2(distinct.size() > (bold ? 156 : 155),
+                 "the window showed fewer texts than it holds");
         QString missing;
         for (const QString& text : texts) {
             for (const QChar c : text) {
@@ -137,7 +149,8 @@ private slots:
         QCOMPARE(QFontInfo(embeddedFont).family(), lgc::EmbeddedSongFamily());
         QCOMPARE(QFontInfo(installedFont).family(), installed);
 
-        const QStringList texts = TextsTheWindowShows();
+        const ShownTexts shown = TextsTheWindowShows();
+        const QStringList& texts = bold ? shown.fields : shown.inputs;
         QSet<QString> distinct(texts.begin(), texts.end());
         QString line;
         for (const QString& text : distinct) {
