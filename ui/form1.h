@@ -22,7 +22,8 @@ class WindowlessItem;
 //   results.cpp             the range fields and the calculate results
 //   form1_actions.cpp       drag strip, close mark and web links
 //   accessibility.cpp       what a screen reader is told and can press
-//   platform/               window flags and taskbar hints per desktop
+//   platform/               window style, place and taskbar hint, the drag (Module1), the
+//                           links; every X11 call
 class Form1 : public QWidget {
     Q_OBJECT
 

@@ -1,4 +1,4 @@
-#include "desktop/module1.h"
+#include "platform/module1.h"
 
 #include <QCursor>
 #include <QMouseEvent>

@@ -3,7 +3,7 @@
 // what they show and announce each change of it; every hot spot but the drag strip can be pressed,
 // the calculate button the way the pointer would; the highlight pictures are not listed.
 
-#include "desktop/web_links.h"
+#include "platform/web_links.h"
 #include "url_recorder.h"
 #include "window_fixture.h"
 

@@ -1,7 +1,7 @@
 // The link hot spots open their pages, the drag strip moves the window with any button, and
 // neither touches the fields.
 
-#include "desktop/web_links.h"
+#include "platform/web_links.h"
 #include "url_recorder.h"
 #include "window_fixture.h"
 

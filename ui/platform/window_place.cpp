@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window_place.h"
+#include "platform/window_place.h"
 
 #include <QGuiApplication>
 #include <QScreen>

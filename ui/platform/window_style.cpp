@@ -1,9 +1,8 @@
-#include "window_style.h"
-
-#include "taskbar_hint_x11.h"
+#include "platform/window_style.h"
 
 #ifdef LGC_HAVE_XCB
-#include "desktop/window_move_x11.h"
+#include "platform/x11.h"
+#include "platform/x11_taskbar_hint.h"
 #endif
 
 #include <QGuiApplication>
@@ -25,22 +24,20 @@ void ApplyMainWindowStyle(QWidget* window) {
 }
 
 void ShowWithoutTaskbarButton(QWidget* window) {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-        window->show();
-        return;
-    }
 #ifdef LGC_HAVE_XCB
     // A running window manager is asked once the window is shown: one that finds the state in
     // the window as it maps it may not give it the focus. Without one the window says it
     // itself, for a window manager that starts later; a running one keeps the state it set
     // in the window for its successor.
-    if (detail::X11WindowManagerRunning()) {
-        window->show();
-        RequestSkipTaskbarX11(window);
-        return;
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        if (x11::WindowManagerRunning()) {
+            window->show();
+            RequestSkipTaskbarX11(window);
+            return;
+        }
+        MarkSkipTaskbarX11(window);
     }
 #endif
-    MarkSkipTaskbarX11(window);
     window->show();
 }
 

@@ -15,13 +15,9 @@ enum class X11MoveStart {
 };
 
 // Asks the X11 window manager to move `window` with the pointer until `button` is released,
-// through the EWMH _NET_WM_MOVERESIZE message.
-// Once it has started, the button is watched, and a move that the window manager would go on
-// with after its release is ended.
+// through the EWMH _NET_WM_MOVERESIZE message. Once it has started, the button is watched, and
+// a move that the window manager would go on with after its release is ended.
 X11MoveStart BeginX11WindowManagerMove(QWidget* window, Qt::MouseButton button);
-
-// Whether a window manager is running on the display now.
-bool X11WindowManagerRunning();
 
 // Where `window` really is on the screen. Qt's own record can be stale: a window manager that
 // dies in the middle of a move never reports where it left the window.

@@ -1,6 +1,6 @@
-#include "desktop/module1.h"
+#include "platform/module1.h"
 
-#include "desktop/window_move_by_hand.h"
+#include "platform/window_move_by_hand.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -10,7 +10,7 @@
 #include <QWindow>
 
 #ifdef LGC_HAVE_XCB
-#include "desktop/window_move_x11.h"
+#include "platform/x11_window_move.h"
 #endif
 
 namespace lgc {

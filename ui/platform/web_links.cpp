@@ -1,4 +1,4 @@
-#include "desktop/web_links.h"
+#include "platform/web_links.h"
 
 #include <QDesktopServices>
 

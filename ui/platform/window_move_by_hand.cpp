@@ -1,4 +1,4 @@
-#include "desktop/window_move_by_hand.h"
+#include "platform/window_move_by_hand.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -7,7 +7,7 @@
 #include <QWidget>
 
 #ifdef LGC_HAVE_XCB
-#include "desktop/window_move_x11.h"
+#include "platform/x11_window_move.h"
 #endif
 
 namespace lgc::detail {
