@@ -42,7 +42,9 @@ expect_field() {
 # Types characters one at a time into the focused control and waits for each in `field`.
 # xdotool types a character outside the keymap by remapping a spare key for a moment; a key
 # event that the program reads before it has taken in the new mapping yields no character at
-# all. Such a lost character is typed again (a person's input method commits text instead).
+# all. The delay keeps the mapping for a while around each key (on a loaded machine the default
+# lost a third of them), and a lost character is typed again (a person's input method commits
+# text instead).
 type_chars() {
     local name=$1 text c try
     text=$(field "$name")
@@ -50,7 +52,7 @@ type_chars() {
     for c in "$@"; do
         text+=$c
         for try in 1 2 3; do
-            xdotool type "$c"
+            xdotool type --delay 300 "$c"
             if wait_until 1 field_is "$name" "$text"; then
                 continue 2
             fi
