@@ -6,13 +6,23 @@
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/lgc-desktop.XXXXXX")
 xvfb_pid='' bus_pid='' wm_pid='' app_pid='' wm_name=''
-# Stops the processes the test started, newest first, each by its id.
+# Whether the process is gone (or only waits to be reaped).
+gone() { [[ ! -e /proc/$1 ]] || [[ $(awk '{print $3}' "/proc/$1/stat" 2>/dev/null) == Z ]]; }
+# Stops one process the test started, by its id: asked first (and woken, should a test have
+# stopped it), forced after two seconds.
+stop_pid() {
+    local pid=$1 tries=40
+    kill -CONT "$pid" 2>/dev/null || true
+    kill "$pid" 2>/dev/null || true
+    while ! gone "$pid" && ((tries-- > 0)); do sleep 0.05; done
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+}
+# Stops the processes the test started, newest first.
 stop_desktop() {
     local pid
     for pid in $app_pid $wm_pid $bus_pid $xvfb_pid; do
-        kill -CONT "$pid" 2>/dev/null || true
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
+        stop_pid "$pid"
     done
     app_pid='' wm_pid='' bus_pid='' xvfb_pid=''
 }
@@ -143,6 +153,13 @@ start_manager() {
     local command
     command=$(manager_command "$1") || fail "unknown window manager $1"
     wm_name=$1
+    if [[ $1 == fluxbox ]]; then
+        # Its style would start a wallpaper setter which, failing on a bare server, leaves a
+        # message window behind that no test started.
+        mkdir -p "$HOME/.fluxbox"
+        echo 'background: none' >"$HOME/.fluxbox/overlay"
+        echo "session.styleOverlay: $HOME/.fluxbox/overlay" >"$HOME/.fluxbox/init"
+    fi
     $command >"$work/wm.log" 2>&1 &
     wm_pid=$!
     wait_until 15 manager_ready || fail "$1 did not start"
@@ -169,7 +186,7 @@ start() {
     wait_until 15 window_found || fail "no window named Form1 appeared"
 }
 
-exited() { [[ ! -e /proc/$app_pid ]] || [[ $(awk '{print $3}' "/proc/$app_pid/stat" 2>/dev/null) == Z ]]; }
+exited() { gone "$app_pid"; }
 expect_exit_status_0() {
     wait_until 5 exited || fail "$1: the program is still running"
     local status=0
