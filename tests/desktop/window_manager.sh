@@ -3,8 +3,9 @@
 # The shipped program under one window manager (or none), on its own X server: where the window
 # opens, without frame or taskbar button, also when the manager starts after the program;
 # dragging by the title strip with each button, quick clicks on the strip while the manager is
-# stalled, presses beside the strip, the close mark and the manager's close request; a drag after the manager died in the middle
-# of one; and the place on a screen too small for the fixed place.
+# stalled, presses beside the strip, the close mark and the manager's close request; a drag
+# after the manager died in the middle of one, and the hint once it is back; and the place on a
+# screen too small for the fixed place.
 #
 # usage: window_manager.sh MANAGER PROGRAM
 # MANAGER is openbox, xfwm4, icewm, fluxbox, metacity, mutter or none.
@@ -162,8 +163,14 @@ else
     xdotool mouseup 1
     drag 1 120 16 -50 40
     at 477 230 || fail "drag after the manager died: window at $(geometry), expected 477 230"
+
+    step "$manager starts again: the window still has no taskbar button"
+    start_manager "$manager"
+    wait_until 5 managed || fail "$manager did not take the window on again: $(xprop -root _NET_CLIENT_LIST)"
+    sleep 0.3
+    expect_no_taskbar_button "after $manager started again"
     click 296 16
-    expect_exit_status_0 "close mark after the manager died"
+    expect_exit_status_0 "close mark after $manager started again"
 fi
 
 # ---- a screen too small for the fixed place ------------------------------------------------
