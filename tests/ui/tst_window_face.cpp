@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The embedded face: every character the window can show from its own texts is in it, and it
-// draws exactly as the installed face does.
+// The embedded face: every character the window can show from its own texts is in it, the
+// window draws every such text from it, with or without the installed face, and it draws
+// exactly as the installed face does.
 
 #include "form1_look.h"
 #include "window_face.h"
@@ -8,11 +9,14 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QRawFont>
 #include <QResource>
 #include <QSet>
+#include <QTextLayout>
 #include <QtTest>
+#include <utility>
 
 using namespace lgc::test;
 
@@ -123,6 +127,42 @@ private slots:
             }
         }
         QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not in the face: ") + missing));
+    }
+
+    // Every glyph of every text the window shows comes from the cut, none from a fallback:
+    // with the installed face (which the window then never has to open) and, run a second time
+    // with no CJK face installed at all, without it: the window needs fonts-noto-cjk only for
+    // characters typed that it never shows itself.
+    void every_text_is_drawn_from_the_embedded_face() {
+        const QString embedded = lgc::EmbeddedSongFamily();
+        QVERIFY(!embedded.isEmpty());
+        if (qEnvironmentVariableIsSet("LGC_TEST_WITHOUT_INSTALLED_CJK")) {
+            QVERIFY2(!QFontDatabase::families().contains(QStringLiteral("Noto Serif CJK SC")),
+                     "the run without the installed face still finds it");
+        }
+        const ShownTexts shown = TextsTheWindowShows();
+        WindowFixture w;
+        const QFont simSun(QStringLiteral("SimSun"));
+        if (QFontInfo(simSun).family() == QLatin1String("SimSun")) {
+            QSKIP("SimSun is installed and stands first");
+        }
+        for (const auto& [texts, font] : {std::pair{shown.inputs, w.combo()->font()},
+                                          std::pair{shown.fields, w.label("Label3")->font()}}) {
+            for (const QString& text : texts) {
+                if (text.isEmpty()) {
+                    continue;
+                }
+                QTextLayout layout(text, font);
+                layout.beginLayout();
+                layout.createLine();
+                layout.endLayout();
+                for (const QGlyphRun& run : layout.glyphRuns()) {
+                    QVERIFY2(run.rawFont().familyName() == embedded,
+                             qPrintable(text + QStringLiteral(" drawn from ") +
+                                        run.rawFont().familyName()));
+                }
+            }
+        }
     }
 
     // The cut holds the installed face's own outlines, hinting, metrics and shaping: the same
