@@ -153,7 +153,11 @@ std::string Percent(double fraction) {
 }
 
 std::string SignedPercent(double fraction) {
-    return (fraction >= 0 ? "+" : "") + Percent(fraction);
+    std::string text = Percent(fraction);
+    if (fraction >= 0) {
+        text.insert(text.begin(), '+');
+    }
+    return text;
 }
 
 // At most `decimals` decimals, without trailing zeros: 368, 358.9, 85.75.
