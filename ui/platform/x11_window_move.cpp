@@ -8,6 +8,7 @@
 #include <QWindow>
 #include <bit>
 #include <cstdint>
+#include <vector>
 #include <xcb/xinput.h>
 
 namespace lgc::detail {
@@ -63,13 +64,15 @@ void EndWindowManagerMove(const x11::Window& window, xcb_atom_t moveResize,
                           std::uint32_t buttonNumber) {
     xcb_connection_t* connection = window.connection;
     const xcb_window_t root = window.root;
+    // The cancel goes first and at once: the pointer may already be on its way, and each
+    // motion the window manager sees before it still moves the window. It needs no place.
+    SendMoveResize(window, moveResize, 0, 0, kMoveResizeCancel, buttonNumber);
+    xcb_flush(connection);
+
     const Reply<xcb_query_pointer_reply_t> pointer(
         xcb_query_pointer_reply(connection, xcb_query_pointer(connection, root), nullptr));
     if (!pointer)
         return;
-
-    SendMoveResize(window, moveResize, pointer->root_x, pointer->root_y, kMoveResizeCancel,
-                   buttonNumber);
 
     // Only a frame of the window manager's own gets the release: sent to this program's window
     // it would reach the item under the pointer as a real one.
@@ -118,6 +121,7 @@ public:
         watch.moveResize_ = moveResize;
         watch.buttonNumber_ = buttonNumber;
         watch.inputOpcode_ = input->major_opcode;
+        watch.ReadButtonMapping();
         watch.SelectRawReleases(true);
         QCoreApplication::instance()->installNativeEventFilter(&watch);
         watch.running_ = true;
@@ -138,9 +142,9 @@ public:
         if ((event->response_type & 0x7f) != XCB_GE_GENERIC || event->extension != inputOpcode_ ||
             event->event_type != XCB_INPUT_RAW_BUTTON_RELEASE)
             return false;
-        // The raw event names the physical button; whether this move's button is up is asked
-        // of the server, which applies the user's button mapping.
-        if (ButtonStillHeld())
+        // The raw event names the physical button, before the user's button mapping.
+        const auto* release = static_cast<const xcb_input_raw_button_release_event_t*>(message);
+        if (LogicalButton(release->detail) != buttonNumber_)
             return false;
         EndWindowManagerMove(window_, moveResize_, buttonNumber_);
         Stop();
@@ -157,6 +161,23 @@ public:
     }
 
 private:
+    // Read once as the move begins, so that the release is matched without asking the server.
+    void ReadButtonMapping() {
+        mapping_.clear();
+        const Reply<xcb_get_pointer_mapping_reply_t> reply(xcb_get_pointer_mapping_reply(
+            window_.connection, xcb_get_pointer_mapping(window_.connection), nullptr));
+        if (!reply)
+            return;
+        const std::uint8_t* map = xcb_get_pointer_mapping_map(reply.get());
+        mapping_.assign(map, map + xcb_get_pointer_mapping_map_length(reply.get()));
+    }
+
+    std::uint32_t LogicalButton(std::uint32_t physical) const {
+        if (physical == 0 || physical > mapping_.size())
+            return physical;
+        return mapping_[physical - 1];
+    }
+
     void SelectRawReleases(bool on) {
         struct {
             xcb_input_event_mask_t head;
@@ -171,6 +192,7 @@ private:
     xcb_atom_t moveResize_ = XCB_ATOM_NONE;
     std::uint32_t buttonNumber_ = 0;
     std::uint8_t inputOpcode_ = 0;
+    std::vector<std::uint8_t> mapping_;
 };
 
 } // namespace
