@@ -1,7 +1,6 @@
 #include "form1.h"
 
 #include "accessibility.h"
-#include "form1_look.h"
 #include "pictures.h"
 #include "platform/window_place.h"
 #include "platform/window_style.h"
@@ -19,7 +18,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Form1"));
     setWindowIcon(LoadWindowIcon());
     ApplyMainWindowStyle(this);
-    setFixedSize(316, 443);
+    setFixedSize(design::WindowSize);
     // The bare skin must hear every pointer movement, also without a button held.
     setMouseTracking(true);
 
@@ -28,15 +27,19 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     ConnectEvents();
     // A fixed place, not one chosen by the window manager; moved only where the title strip
     // would be off the screen, as the window has no taskbar button to bring it back by.
-    move(PlaceOnScreen(QPoint(477, 140), size(), label13_->geometry()));
+    move(PlaceOnScreen(design::WindowPlace, size(), design::Named("Label13").rect));
 }
 
 Form1::~Form1() = default;
 
+WindowlessItem* Form1::Item(const design::Item& row) const {
+    return items_[static_cast<std::size_t>(&row - design::Items.data())];
+}
+
 void Form1::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     if (skin_.isNull()) {
-        painter.fillRect(rect(), SkinBackground);
+        painter.fillRect(rect(), QColor(design::SkinBackground));
         return;
     }
     // The picture is one row taller than the window; its last row stays outside.

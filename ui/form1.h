@@ -1,8 +1,11 @@
 #pragma once
 
 #include "skin_picture.h"
+#include "ui/window_design.h"
 
 #include <QWidget>
+#include <array>
+#include <string_view>
 
 class QComboBox;
 class QLineEdit;
@@ -16,8 +19,10 @@ class WindowlessItem;
 // pictures that light them.
 //
 // Where each rule lives:
-//   form1_layout.cpp        controls, their places, fonts, colours and stacking order
-//   form1_events.cpp        which event of which item runs which handler
+//   window_design.h         every item: its place, stacking, text style, the pictures a hot
+//                           spot lights and what a click or a press on it does
+//   form1_layout.cpp        how an item of each kind is built from its row
+//   form1_events.cpp        which event of an item runs which handler
 //   hover_highlights.cpp    showing and hiding the highlight pictures
 //   results.cpp             the range fields and the calculate results
 //   form1_actions.cpp       drag strip, close mark and web links
@@ -48,57 +53,27 @@ private:
     void BuildControls();
     void ConnectEvents();
 
-    // The handlers, one per handled event of an item.
+    // The handlers, one per handled event; a pointer move over a hot spot lights what its row
+    // of the design names.
     void Form1_MouseMove();
-    void Label4_MouseMove();
-    void Label5_MouseMove();
-    void Label6_MouseMove();
-    void Label10_MouseMove();
-    void Label11_MouseMove();
-    void Label12_MouseMove();
     void Label12_Click();
-    void Label4_Click();
-    void Label5_Click();
-    void Label6_Click();
     void Label10_Click();
-    void Label11_Click();
     void Label13_MouseDown(Qt::MouseButton button);
+    void RunClick(design::Click click);
 
-    void ShowOverlays(std::initializer_list<WindowlessItem*> overlays);
+    void ShowOverlay(std::string_view name);
     void WriteResultFields(const QString& density, const QString& fillingCoefficient,
                            bool densityIsMessage);
+
+    // The windowless item built from `row` of the design.
+    WindowlessItem* Item(const design::Item& row) const;
 
     SkinPicture skin_;
 
     QComboBox* combo1_ = nullptr;
     QLineEdit* text1_ = nullptr;
-
-    // Text fields.
-    WindowlessItem* label1_ = nullptr;
-    WindowlessItem* label2_ = nullptr;
-    WindowlessItem* label3_ = nullptr;
-    WindowlessItem* label27_ = nullptr;
-
-    // Hot spots.
-    WindowlessItem* label4_ = nullptr;
-    WindowlessItem* label5_ = nullptr;
-    WindowlessItem* label6_ = nullptr;
-    WindowlessItem* label10_ = nullptr;
-    WindowlessItem* label11_ = nullptr;
-    WindowlessItem* label12_ = nullptr;
-    WindowlessItem* label13_ = nullptr;
-
-    // Highlight pictures.
-    WindowlessItem* image1_ = nullptr;
-    WindowlessItem* image2_ = nullptr;
-    WindowlessItem* image3_ = nullptr;
-    WindowlessItem* image7_ = nullptr;
-    WindowlessItem* image8_ = nullptr;
-    WindowlessItem* image9_ = nullptr;
-    WindowlessItem* image13_ = nullptr;
-    WindowlessItem* image14_ = nullptr;
-    WindowlessItem* image15_ = nullptr;
-    WindowlessItem* image16_ = nullptr;
+    // The text fields, hot spots and highlight pictures, at their rows' places in the design.
+    std::array<WindowlessItem*, design::Items.size()> items_{};
 };
 
 } // namespace lgc

@@ -9,6 +9,31 @@
 
 namespace lgc {
 
+void Form1::RunClick(design::Click click) {
+    switch (click) {
+    case design::Click::None:
+        return;
+    case design::Click::Calculate:
+        Label12_Click();
+        return;
+    case design::Click::Close:
+        Label10_Click();
+        return;
+    case design::Click::OpenPartnerUrl1:
+        OpenWebPage(PartnerUrl1());
+        return;
+    case design::Click::OpenPartnerUrl2:
+        OpenWebPage(PartnerUrl2());
+        return;
+    case design::Click::OpenPartnerUrl3:
+        OpenWebPage(PartnerUrl3());
+        return;
+    case design::Click::OpenAuthorPageUrl:
+        OpenWebPage(AuthorPageUrl());
+        return;
+    }
+}
+
 // Any button drags: the window manager moves the window until that button is released.
 void Form1::Label13_MouseDown(Qt::MouseButton button) {
     BeginWindowDrag(this, button);
@@ -17,19 +42,6 @@ void Form1::Label13_MouseDown(Qt::MouseButton button) {
 // Ends the program at once, whatever is shown; nothing is asked and nothing is saved.
 void Form1::Label10_Click() {
     QCoreApplication::exit(0);
-}
-
-void Form1::Label4_Click() {
-    OpenWebPage(PartnerUrl1());
-}
-void Form1::Label5_Click() {
-    OpenWebPage(PartnerUrl2());
-}
-void Form1::Label6_Click() {
-    OpenWebPage(PartnerUrl3());
-}
-void Form1::Label11_Click() {
-    OpenWebPage(AuthorPageUrl());
 }
 
 } // namespace lgc

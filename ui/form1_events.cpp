@@ -1,5 +1,6 @@
-// Which event of which item runs which handler. Every other event of every item is taken by
-// the item and dropped: picking a gas or typing changes no other field by itself.
+// Which event of which item runs which handler, as the window's design says. Every other event
+// of every item is taken by the item and dropped: picking a gas or typing changes no other
+// field by itself.
 
 #include "form1.h"
 #include "windowless_item.h"
@@ -7,21 +8,27 @@
 namespace lgc {
 
 void Form1::ConnectEvents() {
-    connect(label4_, &WindowlessItem::PointerMoved, this, &Form1::Label4_MouseMove);
-    connect(label5_, &WindowlessItem::PointerMoved, this, &Form1::Label5_MouseMove);
-    connect(label6_, &WindowlessItem::PointerMoved, this, &Form1::Label6_MouseMove);
-    connect(label10_, &WindowlessItem::PointerMoved, this, &Form1::Label10_MouseMove);
-    connect(label11_, &WindowlessItem::PointerMoved, this, &Form1::Label11_MouseMove);
-    connect(label12_, &WindowlessItem::PointerMoved, this, &Form1::Label12_MouseMove);
-
-    connect(label4_, &WindowlessItem::Clicked, this, &Form1::Label4_Click);
-    connect(label5_, &WindowlessItem::Clicked, this, &Form1::Label5_Click);
-    connect(label6_, &WindowlessItem::Clicked, this, &Form1::Label6_Click);
-    connect(label10_, &WindowlessItem::Clicked, this, &Form1::Label10_Click);
-    connect(label11_, &WindowlessItem::Clicked, this, &Form1::Label11_Click);
-    connect(label12_, &WindowlessItem::Clicked, this, &Form1::Label12_Click);
-
-    connect(label13_, &WindowlessItem::ButtonPressed, this, &Form1::Label13_MouseDown);
+    for (const design::Item& row : design::Items) {
+        if (row.kind != design::Kind::HotSpot) {
+            continue;
+        }
+        WindowlessItem* hotSpot = Item(row);
+        // The pictures that light the button, in the order the row gives; none is hidden.
+        if (!row.lights.front().empty()) {
+            connect(hotSpot, &WindowlessItem::PointerMoved, this, [this, &row] {
+                for (const std::string_view overlay : row.lights) {
+                    ShowOverlay(overlay);
+                }
+            });
+        }
+        if (row.click != design::Click::None) {
+            connect(hotSpot, &WindowlessItem::Clicked, this,
+                    [this, click = row.click] { RunClick(click); });
+        }
+        if (row.press == design::Press::DragWindow) {
+            connect(hotSpot, &WindowlessItem::ButtonPressed, this, &Form1::Label13_MouseDown);
+        }
+    }
 }
 
 // Over the bare skin: lights out, then the range of whatever the selector names now.
@@ -32,7 +39,7 @@ void Form1::Form1_MouseMove() {
 
 // The pressed picture first, so it shows also when the click computes nothing.
 void Form1::Label12_Click() {
-    image16_->show();
+    ShowOverlay(design::Named("Label12").clickLights);
     CalculateAndShow();
 }
 

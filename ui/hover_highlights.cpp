@@ -7,41 +7,21 @@
 
 namespace lgc {
 
+// Back to front: Image1, Image2, Image3, Image7, Image8, Image9, Image13, Image14, Image15,
+// Image16.
 void Form1::HideAllOverlays() {
-    for (WindowlessItem* overlay : {image1_, image2_, image3_, image7_, image8_, image9_, image13_,
-                                    image14_, image15_, image16_}) {
-        overlay->hide();
+    for (auto row = design::Items.rbegin(); row != design::Items.rend(); ++row) {
+        if (row->kind == design::Kind::Overlay) {
+            Item(*row)->hide();
+        }
     }
 }
 
-void Form1::ShowOverlays(std::initializer_list<WindowlessItem*> overlays) {
-    for (WindowlessItem* overlay : overlays) {
-        overlay->show();
+void Form1::ShowOverlay(std::string_view name) {
+    const std::size_t row = design::Find(name);
+    if (row < design::Items.size()) {
+        items_[row]->show();
     }
-}
-
-// Partner logos: the enlarged logo in the emblem frame, then the lit small logo.
-void Form1::Label4_MouseMove() {
-    ShowOverlays({image1_, image7_});
-}
-void Form1::Label5_MouseMove() {
-    ShowOverlays({image2_, image8_});
-}
-void Form1::Label6_MouseMove() {
-    ShowOverlays({image3_, image9_});
-}
-
-// The close mark.
-void Form1::Label10_MouseMove() {
-    ShowOverlays({image13_});
-}
-// The avatar.
-void Form1::Label11_MouseMove() {
-    ShowOverlays({image14_});
-}
-// The calculate button: the hover picture; a click adds the pressed one above it.
-void Form1::Label12_MouseMove() {
-    ShowOverlays({image15_});
 }
 
 } // namespace lgc

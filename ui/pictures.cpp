@@ -1,6 +1,6 @@
 #include "pictures.h"
 
-#include "decoded_picture.h"
+#include "ui/decoded_picture.h"
 
 #include <QApplication>
 #include <QFile>

@@ -15,10 +15,6 @@
 namespace lgc {
 namespace {
 
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 std::string_view View(const QByteArray& utf8) {
     return {utf8.constData(), static_cast<std::size_t>(utf8.size())};
 }
@@ -29,22 +25,24 @@ void Form1::RefreshRangeFields() {
     // The edit text as shown, untrimmed: a name with a blank after it is no gas.
     const QByteArray name = combo1_->currentText().toUtf8();
     const std::optional<LiquidRange> range = FindLiquidRange(View(name));
-    SetFieldText(label1_, range ? FromUtf8(range->lowerLimitText) : QString());
-    SetFieldText(label2_, range ? FromUtf8(range->criticalTempText) : QString());
+    SetFieldText(Item(design::Named("Label1")),
+                 range ? QString::fromUtf8(range->lowerLimitText) : QString());
+    SetFieldText(Item(design::Named("Label2")),
+                 range ? QString::fromUtf8(range->criticalTempText) : QString());
 }
 
 void Form1::CalculateAndShow() {
     // The lower limit as the last refresh left it, not looked up anew.
     const QByteArray gasName = combo1_->currentText().toUtf8();
     const QByteArray temperature = text1_->text().toUtf8();
-    const QByteArray lowerLimit = label1_->text().toUtf8();
+    const QByteArray lowerLimit = Item(design::Named("Label1"))->text().toUtf8();
     const CalculationResult result =
         CalculateResults(View(gasName), View(temperature), View(lowerLimit));
 
     switch (result.outcome) {
     case CalculationOutcome::Computed:
-        WriteResultFields(FromUtf8(result.densityText), FromUtf8(result.fillingCoefficientText),
-                          false);
+        WriteResultFields(QString::fromUtf8(result.densityText),
+                          QString::fromUtf8(result.fillingCoefficientText), false);
         return;
     case CalculationOutcome::NoRange:
         // The filling coefficient goes too: it would stand beside an empty density.
@@ -54,7 +52,7 @@ void Form1::CalculateAndShow() {
     case CalculationOutcome::NoCoefficients:
     case CalculationOutcome::AboveCritical:
     case CalculationOutcome::NotFinite:
-        WriteResultFields(FromUtf8(OutcomeMessage(result.outcome)), QString(), true);
+        WriteResultFields(QString::fromUtf8(OutcomeMessage(result.outcome)), QString(), true);
         return;
     }
 }
@@ -63,12 +61,14 @@ void Form1::WriteResultFields(const QString& density, const QString& fillingCoef
                               bool densityIsMessage) {
     // A message is red, and a point smaller: at the numbers' 15 pt the lowest strokes of the
     // Chinese characters would fall just below the field.
-    QPalette palette = label3_->palette();
-    palette.setColor(QPalette::WindowText, densityIsMessage ? MessageRed : NumberBlue);
-    label3_->setPalette(palette);
-    label3_->setFont(densityIsMessage ? MessageFont() : ResultFont());
-    SetFieldText(label3_, density);
-    SetFieldText(label27_, fillingCoefficient);
+    constexpr design::TextStyle number = design::Named("Label3").style;
+    WindowlessItem* label3 = Item(design::Named("Label3"));
+    QPalette palette = label3->palette();
+    palette.setColor(QPalette::WindowText, densityIsMessage ? MessageRed : QColor(number.colour));
+    label3->setPalette(palette);
+    label3->setFont(densityIsMessage ? MessageFont() : SongFont(number.pointSize, number.bold));
+    SetFieldText(label3, density);
+    SetFieldText(Item(design::Named("Label27")), fillingCoefficient);
 }
 
 } // namespace lgc

@@ -1,7 +1,7 @@
 // The decoded copies of the window's pictures: what the build stores equals the PNGs, and what
 // is not such a copy is refused rather than shown as garbage.
 
-#include "decoded_picture.h"
+#include "ui/decoded_picture.h"
 
 #include <QDirIterator>
 #include <QImage>

@@ -1,6 +1,6 @@
 // Writes a PNG's pixels in the decoded form the window loads at start:
 //     lgc_picture_packer INPUT.png OUTPUT
-#include "decoded_picture.h"
+#include "ui/decoded_picture.h"
 
 #include <QDir>
 #include <QFile>

@@ -52,18 +52,23 @@ enum Element : unsigned {
 // Where the elements lie in the window.
 constexpr QRectF SmallEmblemRect = box(0, 0, 45, 28);
 constexpr QRectF TitleRect = box(61, 5, 234, 23);
-constexpr QRectF CloseMarkRect = box(288, 7, 304, 19);
+// What the skin draws beneath an item of the window, from the window's design.
+consteval QRectF DrawnBeneath(std::string_view item) {
+    return QRectF(design::Named(item).drawn);
+}
+
+constexpr QRectF CloseMarkRect = DrawnBeneath("Label10");
 constexpr QRectF EmblemFrameRect = box(9, 38, 109, 100);
 constexpr QRectF EmblemPanelRect = box(14, 43, 104, 95);
 constexpr QRectF EmblemPictureRect = box(23, 47, 92, 93);
-constexpr QRectF LogoRects[3] = {box(140, 59, 169, 78), box(193, 59, 222, 78),
-                                 box(246, 59, 275, 78)};
+constexpr QRectF LogoRects[3] = {DrawnBeneath("Label4"), DrawnBeneath("Label5"),
+                                 DrawnBeneath("Label6")};
 // The lit logos stand 3 px higher and 2, 1 and 0 px further right.
 constexpr QPointF LitLogoShift[3] = {{2, -3}, {1, -3}, {0, -3}};
-constexpr QRectF RangeBoxRects[2] = {box(39, 237, 149, 268), box(171, 234, 281, 265)};
-constexpr QRectF ResultBoxRects[2] = {box(27, 330, 154, 368), box(170, 329, 297, 367)};
-constexpr QRectF MagnifierRect = box(131, 383, 177, 431);
-constexpr QRectF AvatarRect = box(273, 398, 307, 432);
+constexpr QRectF RangeBoxRects[2] = {DrawnBeneath("Label1"), DrawnBeneath("Label2")};
+constexpr QRectF ResultBoxRects[2] = {DrawnBeneath("Label3"), DrawnBeneath("Label27")};
+constexpr QRectF MagnifierRect = DrawnBeneath("Label12");
+constexpr QRectF AvatarRect = DrawnBeneath("Label11");
 
 struct Caption {
     const char16_t* text;
@@ -751,18 +756,20 @@ struct PictureDrawing {
     std::function<void(QPainter&)> paint;
 };
 
+Picture pictureOf(const design::Item& overlay) {
+    return {QString::fromUtf8(overlay.name), overlay.rect};
+}
+
 std::vector<PictureDrawing> drawings() {
-    const auto enlarged = [](int index, QRect rect) {
-        return PictureDrawing{{QStringLiteral("Image%1").arg(index + 1), rect},
-                              [index, rect](QPainter& p) {
+    const auto enlarged = [](int index, const design::Item& overlay) {
+        return PictureDrawing{pictureOf(overlay), [index, rect = overlay.rect](QPainter& p) {
                                   paintSkin(p);
                                   drawEnlargedLogo(p, index, rect);
                               }};
     };
-    const auto litLogo = [](int index, QRect rect) {
+    const auto litLogo = [](int index, const design::Item& overlay) {
         const Element logos[3] = {Logo1, Logo2, Logo3};
-        return PictureDrawing{{QStringLiteral("Image%1").arg(index + 7), rect},
-                              [index, element = logos[index]](QPainter& p) {
+        return PictureDrawing{pictureOf(overlay), [index, element = logos[index]](QPainter& p) {
                                   paintSkin(p, element);
                                   const QRectF lit =
                                       LogoRects[index].translated(LitLogoShift[index]);
@@ -775,31 +782,31 @@ std::vector<PictureDrawing> drawings() {
          [](QPainter& p) {
              paintSkin(p);
          }},
-        enlarged(0, QRect(24, 48, 70, 46)),
-        enlarged(1, QRect(24, 48, 70, 47)),
-        enlarged(2, QRect(24, 48, 70, 46)),
-        litLogo(0, QRect(136, 48, 42, 36)),
-        litLogo(1, QRect(187, 48, 43, 36)),
-        litLogo(2, QRect(240, 48, 42, 36)),
-        {{QStringLiteral("Image13"), QRect(283, 3, 28, 23)},
+        enlarged(0, design::Named("Image1")),
+        enlarged(1, design::Named("Image2")),
+        enlarged(2, design::Named("Image3")),
+        litLogo(0, design::Named("Image7")),
+        litLogo(1, design::Named("Image8")),
+        litLogo(2, design::Named("Image9")),
+        {pictureOf(design::Named("Image13")),
          [](QPainter& p) {
              paintSkin(p, CloseMark);
              drawCloseHighlight(p);
              drawCloseMark(p, true);
          }},
-        {{QStringLiteral("Image14"), QRect(266, 392, 47, 50)},
+        {pictureOf(design::Named("Image14")),
          [](QPainter& p) {
              paintSkin(p, Avatar);
              drawAvatarGlow(p);
              drawAvatar(p);
          }},
-        {{QStringLiteral("Image15"), QRect(120, 377, 77, 62)},
+        {pictureOf(design::Named("Image15")),
          [](QPainter& p) {
              paintSkin(p, Magnifier);
              drawMagnifierGlow(p, false);
              drawMagnifier(p);
          }},
-        {{QStringLiteral("Image16"), QRect(120, 377, 67, 62)},
+        {pictureOf(design::Named("Image16")),
          [](QPainter& p) {
              paintSkin(p, Magnifier);
              drawMagnifierGlow(p, true);

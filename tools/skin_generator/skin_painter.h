@@ -3,6 +3,8 @@
 // transform picks the scale and, for a highlight picture, its place in the window.
 #pragma once
 
+#include "ui/window_design.h"
+
 #include <QImage>
 #include <QRect>
 #include <QString>
@@ -11,13 +13,13 @@
 
 namespace lgc::skin {
 
-inline constexpr QRgb BackgroundColour = qRgb(33, 31, 32);
+inline constexpr QRgb BackgroundColour = design::SkinBackground;
 inline constexpr QRgb TitleBarColour = qRgb(24, 24, 24);
 inline constexpr QRgb CloseMarkColour = qRgb(0, 0, 255);
 inline constexpr QRgb RangeBoxColour = qRgb(228, 228, 228);
 inline constexpr QRgb ResultBoxColour = qRgb(129, 255, 254);
 
-inline constexpr QRect SkinRect(0, 0, 316, 444);
+inline constexpr QRect SkinRect(QPoint(0, 0), design::SkinSize);
 
 // One picture file: its base name and where it lies in the window.
 struct Picture {

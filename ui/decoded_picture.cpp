@@ -1,4 +1,4 @@
-#include "decoded_picture.h"
+#include "ui/decoded_picture.h"
 
 #include <array>
 #include <cstring>
