@@ -1,5 +1,7 @@
 // The embedded pictures: sizes, the layout the window's fields rely on, how the highlight pictures
 // blend into the skin, the icon file, and that the committed files are what the generator draws.
+#include "tests/support/published_layout.h"
+
 #include <QBuffer>
 #include <QDataStream>
 #include <QDir>
@@ -12,25 +14,14 @@
 
 namespace {
 
-constexpr QRgb Background = qRgb(33, 31, 32);
+namespace published = lgc::published;
+
+constexpr QRgb Background = published::SkinBackground;
 constexpr QRgb TitleBar = qRgb(24, 24, 24);
 constexpr QRgb CloseBlue = qRgb(0, 0, 255);
 constexpr QRgb RangeGrey = qRgb(228, 228, 228);
 constexpr QRgb ResultCyan = qRgb(129, 255, 254);
 constexpr QRgb White = qRgb(255, 255, 255);
-
-struct Overlay {
-    const char* name;
-    QRect rect;
-};
-// Place and size of each highlight picture in the window.
-const Overlay Overlays[] = {
-    {"Image1", {24, 48, 70, 46}},    {"Image2", {24, 48, 70, 47}},
-    {"Image3", {24, 48, 70, 46}},    {"Image7", {136, 48, 42, 36}},
-    {"Image8", {187, 48, 43, 36}},   {"Image9", {240, 48, 42, 36}},
-    {"Image13", {283, 3, 28, 23}},   {"Image14", {266, 392, 47, 50}},
-    {"Image15", {120, 377, 77, 62}}, {"Image16", {120, 377, 67, 62}},
-};
 
 QString resourcePath(const QString& name, int scale) {
     return QStringLiteral(":/assets/%1%2.png").arg(name, scale == 2 ? QStringLiteral("@2x") : "");
@@ -71,11 +62,6 @@ QRect inkBounds(const QImage& image, QRect area, QRgb ground) {
     return bounds;
 }
 
-// A box given by its first and last pixel, both included.
-QRect box(int x0, int y0, int x1, int y1) {
-    return QRect(QPoint(x0, y0), QPoint(x1, y1));
-}
-
 } // namespace
 
 class TestAssets : public QObject {
@@ -107,8 +93,8 @@ void TestAssets::every_picture_is_embedded_at_its_size_data() {
     QTest::addColumn<QSize>("size");
     for (int scale : {1, 2}) {
         QTest::newRow(qPrintable(QStringLiteral("skin @%1x").arg(scale)))
-            << resourcePath(QStringLiteral("skin"), scale) << QSize(316, 444) * scale;
-        for (const Overlay& o : Overlays)
+            << resourcePath(QStringLiteral("skin"), scale) << published::SkinSize * scale;
+        for (const published::Overlay& o : published::Overlays)
             QTest::newRow(qPrintable(QStringLiteral("%1 @%2x").arg(o.name).arg(scale)))
                 << resourcePath(o.name, scale) << o.rect.size() * scale;
     }
@@ -180,20 +166,8 @@ void TestAssets::skin_shows_each_element_in_its_colour() {
 void TestAssets::drawn_elements_fill_exactly_their_boxes_data() {
     QTest::addColumn<QRect>("expected");
     QTest::addColumn<QRgb>("ground");
-    QTest::newRow("title") << box(61, 5, 234, 23) << TitleBar;
-    QTest::newRow("close mark") << box(288, 7, 304, 19) << TitleBar;
-    QTest::newRow("emblem frame") << box(9, 38, 109, 100) << Background;
-    QTest::newRow("gas name caption") << box(24, 122, 115, 137) << Background;
-    QTest::newRow("temperature caption") << box(203, 122, 259, 137) << Background;
-    QTest::newRow("range caption") << box(107, 211, 214, 229) << Background;
-    QTest::newRow("density caption") << box(46, 301, 135, 322) << Background;
-    QTest::newRow("filling coefficient caption") << box(195, 301, 275, 321) << Background;
-    QTest::newRow("box behind the lower limit") << box(39, 237, 149, 268) << Background;
-    QTest::newRow("box behind the critical temperature") << box(171, 234, 281, 265) << Background;
-    QTest::newRow("box behind the density") << box(27, 330, 154, 368) << Background;
-    QTest::newRow("box behind the filling coefficient") << box(170, 329, 297, 367) << Background;
-    QTest::newRow("magnifier over its sheet") << box(131, 383, 177, 431) << Background;
-    QTest::newRow("avatar") << box(273, 398, 307, 432) << Background;
+    for (const published::SkinElement& element : published::SkinElements)
+        QTest::newRow(element.what) << element.box << (element.inTitleBar ? TitleBar : Background);
 }
 
 // The fields of the window lie on these boxes and under these captions; searched a few pixels
@@ -245,15 +219,17 @@ void TestAssets::white_logo_tiles_lie_where_their_hot_spots_are_data() {
     QTest::addColumn<QPoint>("origin");
     QTest::addColumn<QRect>("area");
     QTest::addColumn<QRect>("tile");
-    const QRect areas[] = {{136, 48, 42, 36}, {187, 48, 43, 36}, {240, 48, 42, 36}};
-    const QRect skinTiles[] = {{140, 59, 30, 20}, {193, 59, 30, 20}, {246, 59, 30, 20}};
+    // The lit logos, and how far each stands higher and further right than the logo in the
+    // skin beneath its hot spot.
+    const char* const litLogos[] = {"Image7", "Image8", "Image9"};
     const QPoint shifts[] = {{2, -3}, {1, -3}, {0, -3}};
     for (int i = 0; i < 3; ++i) {
+        const QRect area = published::RectOf(litLogos[i]);
+        const QRect skinTile = published::ButtonLitBy(litLogos[i]);
         QTest::newRow(qPrintable(QStringLiteral("skin logo %1").arg(i + 1)))
-            << QStringLiteral("skin") << QPoint(0, 0) << areas[i] << skinTiles[i];
+            << QStringLiteral("skin") << QPoint(0, 0) << area << skinTile;
         QTest::newRow(qPrintable(QStringLiteral("lit logo %1 stands higher and right").arg(i + 1)))
-            << QStringLiteral("Image%1").arg(i + 7) << areas[i].topLeft() << areas[i]
-            << skinTiles[i].translated(shifts[i]);
+            << QString(litLogos[i]) << area.topLeft() << area << skinTile.translated(shifts[i]);
     }
 }
 
@@ -271,7 +247,7 @@ void TestAssets::overlay_edges_equal_the_skin_beneath_data() {
     QTest::addColumn<QRect>("rect");
     QTest::addColumn<int>("scale");
     for (int scale : {1, 2})
-        for (const Overlay& o : Overlays)
+        for (const published::Overlay& o : published::Overlays)
             QTest::newRow(qPrintable(QStringLiteral("%1 @%2x").arg(o.name).arg(scale)))
                 << QString(o.name) << o.rect << scale;
 }

@@ -1,5 +1,7 @@
 // At device pixel ratio 2 the window draws the @2x set: each picture must come out with ratio 2
 // and the window-pixel size of its 1x twin. Runs with QT_SCALE_FACTOR=2.
+#include "tests/support/published_layout.h"
+
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QtTest>
@@ -21,17 +23,10 @@ void TestAssetsHiDpi::initTestCase() {
 void TestAssetsHiDpi::double_size_pictures_load_with_ratio_2_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("logicalSize");
-    QTest::newRow("skin") << "skin" << QSize(316, 444);
-    QTest::newRow("Image1") << "Image1" << QSize(70, 46);
-    QTest::newRow("Image2") << "Image2" << QSize(70, 47);
-    QTest::newRow("Image3") << "Image3" << QSize(70, 46);
-    QTest::newRow("Image7") << "Image7" << QSize(42, 36);
-    QTest::newRow("Image8") << "Image8" << QSize(43, 36);
-    QTest::newRow("Image9") << "Image9" << QSize(42, 36);
-    QTest::newRow("Image13") << "Image13" << QSize(28, 23);
-    QTest::newRow("Image14") << "Image14" << QSize(47, 50);
-    QTest::newRow("Image15") << "Image15" << QSize(77, 62);
-    QTest::newRow("Image16") << "Image16" << QSize(67, 62);
+    QTest::newRow("skin") << "skin" << lgc::published::SkinSize;
+    for (const lgc::published::Overlay& overlay : lgc::published::Overlays) {
+        QTest::newRow(overlay.name) << overlay.name << overlay.rect.size();
+    }
 }
 
 void TestAssetsHiDpi::double_size_pictures_load_with_ratio_2() {

@@ -4,6 +4,7 @@
 #include "core/calculation.h"
 #include "core/gas_table.h"
 #include "form1.h"
+#include "tests/support/published_layout.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -22,47 +23,20 @@
 namespace {
 
 struct Item {
-    const char* name;
+    QString name;
     QRect rect;
 };
 
 // Front to back, as the window stacks them.
-const Item Stack[] = {
-    {"Text1", {176, 152, 113, 20}},   {"Combo1", {8, 152, 137, 20}},
-    {"Label27", {176, 336, 121, 25}}, {"Label13", {0, 0, 257, 33}},
-    {"Label12", {128, 384, 49, 49}},  {"Image16", {120, 377, 67, 62}},
-    {"Image15", {120, 377, 77, 62}},  {"Label5", {192, 56, 33, 25}},
-    {"Label11", {272, 400, 33, 33}},  {"Label10", {288, 8, 17, 17}},
-    {"Label6", {240, 56, 33, 25}},    {"Label4", {144, 56, 25, 25}},
-    {"Label3", {32, 336, 121, 25}},   {"Label2", {184, 240, 81, 25}},
-    {"Label1", {56, 243, 83, 25}},    {"Image14", {266, 392, 47, 50}},
-    {"Image13", {283, 3, 28, 23}},    {"Image9", {240, 48, 42, 36}},
-    {"Image8", {187, 48, 43, 36}},    {"Image7", {136, 48, 42, 36}},
-    {"Image3", {24, 48, 70, 46}},     {"Image2", {24, 48, 70, 47}},
-    {"Image1", {24, 48, 70, 46}},
-};
-
-const char* const Overlays[] = {"Image1", "Image2",  "Image3",  "Image7",  "Image8",
-                                "Image9", "Image13", "Image14", "Image15", "Image16"};
-
-QStringList ShownBy(const QString& hotSpot) {
-    if (hotSpot == "Label4")
-        return {"Image1", "Image7"};
-    if (hotSpot == "Label5")
-        return {"Image2", "Image8"};
-    if (hotSpot == "Label6")
-        return {"Image3", "Image9"};
-    if (hotSpot == "Label10")
-        return {"Image13"};
-    if (hotSpot == "Label11")
-        return {"Image14"};
-    if (hotSpot == "Label12")
-        return {"Image15"};
-    return {};
-}
-
-QString FromUtf8(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+const std::vector<Item>& Stack() {
+    static const std::vector<Item> stack = [] {
+        std::vector<Item> items;
+        for (const char* name : lgc::published::StackingTopmostFirst) {
+            items.push_back({QLatin1String(name), lgc::published::RectOf(QLatin1String(name))});
+        }
+        return items;
+    }();
+    return stack;
 }
 
 // What the window must show, derived from the rules alone.
@@ -73,8 +47,8 @@ struct Model {
 
     // The front-most visible item under the pointer, or none over the bare skin.
     QString ItemAt(QPoint p) const {
-        for (const Item& item : Stack) {
-            const QString name = item.name;
+        for (const Item& item : Stack()) {
+            const QString& name = item.name;
             if (name.startsWith("Image") && !shown.contains(name)) {
                 continue;
             }
@@ -91,11 +65,11 @@ struct Model {
             shown.clear();
             const QByteArray name = selector.toUtf8();
             const auto range = lgc::FindLiquidRange({name.constData(), std::size_t(name.size())});
-            label1 = range ? FromUtf8(range->lowerLimitText) : QString();
-            label2 = range ? FromUtf8(range->criticalTempText) : QString();
+            label1 = range ? QString::fromUtf8(range->lowerLimitText) : QString();
+            label2 = range ? QString::fromUtf8(range->criticalTempText) : QString();
             return;
         }
-        for (const QString& overlay : ShownBy(item)) {
+        for (const QString& overlay : lgc::published::ShownBy(item)) {
             shown.insert(overlay);
         }
     }
@@ -111,8 +85,8 @@ struct Model {
         label3IsMessage = r.outcome != O::Computed && r.outcome != O::NoRange;
         switch (r.outcome) {
         case O::Computed:
-            label3 = FromUtf8(r.densityText);
-            label27 = FromUtf8(r.fillingCoefficientText);
+            label3 = QString::fromUtf8(r.densityText);
+            label27 = QString::fromUtf8(r.fillingCoefficientText);
             break;
         case O::NoRange:
             label3.clear();
@@ -212,10 +186,10 @@ void WindowSoakTest::random_use_matches_the_model_and_memory_stays_flat() {
     auto* text1 = form.findChild<QLineEdit*>("Text1");
     QVERIFY(combo && text1);
     QHash<QString, QLabel*> labels;
-    for (const Item& item : Stack) {
-        if (QString(item.name).startsWith("Label") || QString(item.name).startsWith("Image")) {
+    for (const Item& item : Stack()) {
+        if (item.name.startsWith("Label") || item.name.startsWith("Image")) {
             labels[item.name] = form.findChild<QLabel*>(item.name);
-            QVERIFY2(labels[item.name], item.name);
+            QVERIFY2(labels[item.name], qPrintable(item.name));
         }
     }
 
@@ -268,7 +242,7 @@ void WindowSoakTest::random_use_matches_the_model_and_memory_stays_flat() {
             if (random.bounded(2) == 0) {
                 p = QPoint(random.bounded(316), random.bounded(443));
             } else {
-                const Item& item = Stack[random.bounded(int(std::size(Stack)))];
+                const Item& item = Stack()[random.bounded(int(Stack().size()))];
                 p = item.rect.adjusted(-2, -2, 2, 2).topLeft() +
                     QPoint(random.bounded(item.rect.width() + 4),
                            random.bounded(item.rect.height() + 4));
@@ -286,8 +260,8 @@ void WindowSoakTest::random_use_matches_the_model_and_memory_stays_flat() {
             // A click on an item, with any button; the close mark is left out.
             const Item* item = nullptr;
             do {
-                item = &Stack[random.bounded(int(std::size(Stack)))];
-            } while (QString(item->name) == "Label10");
+                item = &Stack()[random.bounded(int(Stack().size()))];
+            } while (item->name == "Label10");
             QPoint p = item->rect.topLeft() + QPoint(random.bounded(item->rect.width()),
                                                      random.bounded(item->rect.height()));
             const Qt::MouseButton button =
@@ -345,10 +319,10 @@ void WindowSoakTest::random_use_matches_the_model_and_memory_stays_flat() {
         }
 
         QStringList differences;
-        if (form.pos() != QPoint(477, 140)) {
+        if (form.pos() != lgc::published::WindowPlace) {
             differences << QString("the window moved to %1,%2").arg(form.x()).arg(form.y());
         }
-        for (const char* overlay : Overlays) {
+        for (const QString& overlay : lgc::published::OverlayNames()) {
             if (labels[overlay]->isVisible() != model.shown.contains(overlay)) {
                 differences << QString("%1 %2").arg(
                     overlay, model.shown.contains(overlay) ? "should show" : "should be hidden");

@@ -1,6 +1,7 @@
 // Which highlight pictures are shown after a pointer path: lit by movement over a hot spot,
 // put out only by movement over the bare skin.
 
+#include "tests/support/published_layout.h"
 #include "url_recorder.h"
 #include "window_fixture.h"
 
@@ -111,10 +112,9 @@ private slots:
 
     // The pictures carry the look: each must be there and keep its rectangle's size.
     void each_picture_is_drawn_at_its_own_size() {
-        for (const char* name : {"Image1", "Image2", "Image3", "Image7", "Image8", "Image9",
-                                 "Image13", "Image14", "Image15", "Image16"}) {
+        for (const QString& name : lgc::published::OverlayNames()) {
             const QLabel* overlay = w->label(name);
-            QVERIFY2(!overlay->pixmap().isNull(), name);
+            QVERIFY2(!overlay->pixmap().isNull(), qPrintable(name));
             QCOMPARE(overlay->pixmap().deviceIndependentSize().toSize(), overlay->size());
         }
     }

@@ -2,6 +2,7 @@
 // their stacking order and the keyboard focus.
 
 #include "core/gas_table.h"
+#include "tests/support/published_layout.h"
 #include "window_face.h"
 #include "window_fixture.h"
 
@@ -14,6 +15,7 @@
 #include <QtTest>
 
 using namespace lgc::test;
+namespace published = lgc::published;
 
 class WindowStartTest : public QObject {
     Q_OBJECT
@@ -26,10 +28,10 @@ private slots:
         lgc::Form1& form = w->form();
         QCOMPARE(form.objectName(), QStringLiteral("Form1"));
         QCOMPARE(form.windowTitle(), QStringLiteral("Form1"));
-        QCOMPARE(form.size(), QSize(316, 443));
-        QCOMPARE(form.minimumSize(), QSize(316, 443));
-        QCOMPARE(form.maximumSize(), QSize(316, 443));
-        QCOMPARE(form.pos(), QPoint(477, 140));
+        QCOMPARE(form.size(), published::WindowSize);
+        QCOMPARE(form.minimumSize(), published::WindowSize);
+        QCOMPARE(form.maximumSize(), published::WindowSize);
+        QCOMPARE(form.pos(), published::WindowPlace);
         QVERIFY(form.isWindow());
         QVERIFY(form.windowFlags().testFlag(Qt::FramelessWindowHint));
 #ifndef Q_OS_WIN
@@ -44,14 +46,10 @@ private slots:
         QTest::addColumn<QRect>("geometry");
         QTest::addColumn<int>("pointSize");
         QTest::addColumn<QColor>("colour");
-        QTest::newRow("Label1, lower limit")
-            << "Label1" << QRect(56, 243, 83, 25) << 12 << QColor(0, 0, 192);
-        QTest::newRow("Label2, critical temperature, lighter and higher")
-            << "Label2" << QRect(184, 240, 81, 25) << 12 << QColor(0, 0, 255);
-        QTest::newRow("Label3, density")
-            << "Label3" << QRect(32, 336, 121, 25) << 15 << QColor(0, 0, 192);
-        QTest::newRow("Label27, filling coefficient")
-            << "Label27" << QRect(176, 336, 121, 25) << 15 << QColor(0, 0, 192);
+        for (const published::TextField& field : published::TextFields) {
+            QTest::newRow(field.name)
+                << field.name << field.rect << field.pointSize << QColor(field.colour);
+        }
     }
 
     void every_text_field_has_its_place_font_and_colour() {
@@ -91,8 +89,10 @@ private slots:
 
     void the_selector_lists_the_gases_in_order_and_starts_empty() {
         QComboBox* combo = w->combo();
-        QCOMPARE(combo->geometry(), QRect(8, 152, 137, 20));
-        QCOMPARE(combo->font().pointSize(), 9);
+        const published::Input& design = published::Inputs[0];
+        QCOMPARE(combo->objectName(), QLatin1String(design.name));
+        QCOMPARE(combo->geometry(), design.rect);
+        QCOMPARE(combo->font().pointSize(), design.pointSize);
         QVERIFY(!combo->font().bold());
         QVERIFY(combo->isEditable());
         QCOMPARE(combo->insertPolicy(), QComboBox::NoInsert);
@@ -124,9 +124,11 @@ private slots:
 
     void the_temperature_box_holds_minus_196_4_and_takes_any_text() {
         QLineEdit* box = w->temperatureBox();
-        QCOMPARE(box->geometry(), QRect(176, 152, 113, 20));
-        QCOMPARE(box->font().pointSize(), 9);
-        QCOMPARE(box->text(), QStringLiteral("-196.4"));
+        const published::Input& design = published::Inputs[1];
+        QCOMPARE(box->objectName(), QLatin1String(design.name));
+        QCOMPARE(box->geometry(), design.rect);
+        QCOMPARE(box->font().pointSize(), design.pointSize);
+        QCOMPARE(box->text(), QLatin1String(design.startText));
         QVERIFY(box->validator() == nullptr);
         QCOMPARE(box->inputMask(), QString());
         QCOMPARE(box->maxLength(), 32767);
@@ -135,13 +137,9 @@ private slots:
     void hot_spots_are_transparent_and_without_text_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("geometry");
-        QTest::newRow("Label4 over partner logo 1") << "Label4" << QRect(144, 56, 25, 25);
-        QTest::newRow("Label5 over partner logo 2") << "Label5" << QRect(192, 56, 33, 25);
-        QTest::newRow("Label6 over partner logo 3") << "Label6" << QRect(240, 56, 33, 25);
-        QTest::newRow("Label10 over the close mark") << "Label10" << QRect(288, 8, 17, 17);
-        QTest::newRow("Label11 over the avatar") << "Label11" << QRect(272, 400, 33, 33);
-        QTest::newRow("Label12 over the magnifier") << "Label12" << QRect(128, 384, 49, 49);
-        QTest::newRow("Label13, the drag strip") << "Label13" << QRect(0, 0, 257, 33);
+        for (const published::HotSpot& hotSpot : published::HotSpots) {
+            QTest::newRow(hotSpot.name) << hotSpot.name << hotSpot.rect;
+        }
     }
 
     void hot_spots_are_transparent_and_without_text() {
@@ -161,16 +159,9 @@ private slots:
     void overlays_are_hidden_at_their_places_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("geometry");
-        QTest::newRow("Image1, enlarged logo 1") << "Image1" << QRect(24, 48, 70, 46);
-        QTest::newRow("Image2, enlarged logo 2") << "Image2" << QRect(24, 48, 70, 47);
-        QTest::newRow("Image3, enlarged logo 3") << "Image3" << QRect(24, 48, 70, 46);
-        QTest::newRow("Image7, lit logo 1") << "Image7" << QRect(136, 48, 42, 36);
-        QTest::newRow("Image8, lit logo 2") << "Image8" << QRect(187, 48, 43, 36);
-        QTest::newRow("Image9, lit logo 3") << "Image9" << QRect(240, 48, 42, 36);
-        QTest::newRow("Image13, lit close mark") << "Image13" << QRect(283, 3, 28, 23);
-        QTest::newRow("Image14, lit avatar") << "Image14" << QRect(266, 392, 47, 50);
-        QTest::newRow("Image15, hover magnifier") << "Image15" << QRect(120, 377, 77, 62);
-        QTest::newRow("Image16, pressed magnifier") << "Image16" << QRect(120, 377, 67, 62);
+        for (const published::Overlay& overlay : published::Overlays) {
+            QTest::newRow(overlay.name) << overlay.name << overlay.rect;
+        }
     }
 
     void overlays_are_hidden_at_their_places() {
@@ -183,10 +174,10 @@ private slots:
     }
 
     void the_children_stand_in_their_stacking_order() {
-        const QStringList topmostFirst = {
-            "Text1",   "Combo1",  "Label27", "Label13", "Label12", "Image16", "Image15", "Label5",
-            "Label11", "Label10", "Label6",  "Label4",  "Label3",  "Label2",  "Label1",  "Image14",
-            "Image13", "Image9",  "Image8",  "Image7",  "Image3",  "Image2",  "Image1"};
+        QStringList topmostFirst;
+        for (const char* name : published::StackingTopmostFirst) {
+            topmostFirst << QLatin1String(name);
+        }
         QStringList actual;
         for (QObject* child : w->form().children()) {
             if (child->isWidgetType()) {
@@ -226,8 +217,7 @@ private slots:
     void the_front_most_item_takes_each_pixel() {
         QFETCH(QPoint, pixel);
         QFETCH(QString, frontMost);
-        for (const char* name : {"Image1", "Image2", "Image3", "Image7", "Image8", "Image9",
-                                 "Image13", "Image14", "Image15", "Image16"}) {
+        for (const QString& name : published::OverlayNames()) {
             w->label(name)->show();
         }
         QWidget* found = TopLevelChild(&w->form(), w->form().childAt(pixel));

@@ -1,10 +1,14 @@
 #include "window_fixture.h"
 
+#include "tests/support/published_layout.h"
+
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace lgc::test {
 namespace {
+
+namespace published = lgc::published;
 
 // Qt's pointer position, in screen coordinates, is global to the process: a new window starts
 // where the last test left the pointer.
@@ -33,10 +37,10 @@ WindowFixture::WindowFixture() : form_(std::make_unique<Form1>()) {
 
 WindowFixture::~WindowFixture() = default;
 
-QLabel* WindowFixture::label(const char* name) const {
-    auto* found = form_->findChild<QLabel*>(QLatin1String(name));
+QLabel* WindowFixture::label(const QString& name) const {
+    auto* found = form_->findChild<QLabel*>(name);
     if (found == nullptr) {
-        qFatal("no label %s", name);
+        qFatal("no label %s", qPrintable(name));
     }
     return found;
 }
@@ -133,10 +137,9 @@ void WindowFixture::typeGasName(const QString& name) {
 
 QStringList WindowFixture::visibleOverlays() const {
     QStringList shown;
-    for (const char* name : {"Image1", "Image2", "Image3", "Image7", "Image8", "Image9", "Image13",
-                             "Image14", "Image15", "Image16"}) {
+    for (const QString& name : published::OverlayNames()) {
         if (label(name)->isVisible()) {
-            shown << QLatin1String(name);
+            shown << name;
         }
     }
     return shown;

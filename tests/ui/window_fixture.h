@@ -83,7 +83,7 @@ public:
     ~WindowFixture();
 
     Form1& form() { return *form_; }
-    QLabel* label(const char* name) const;
+    QLabel* label(const QString& name) const;
     QComboBox* combo() const;
     QLineEdit* temperatureBox() const;
 
