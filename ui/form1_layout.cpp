@@ -12,7 +12,6 @@
 #include <QCompleter>
 #include <QLineEdit>
 #include <QScrollBar>
-#include <algorithm>
 #include <array>
 
 namespace lgc {
@@ -27,13 +26,12 @@ public:
 
     void showPopup() override {
         if (!listWidthSet_) {
-            int widestName = 0;
-            const QFontMetrics metrics = fontMetrics();
-            for (int i = 0; i < count(); ++i) {
-                widestName = std::max(widestName, metrics.horizontalAdvance(itemText(i)));
-            }
-            view()->setMinimumWidth(widestName + view()->verticalScrollBar()->sizeHint().width() +
-                                    16);
+            // The widest row as the list draws it, the scroll bar, and the few pixels of room
+            // beside the longest name that the list has always kept.
+            constexpr int RoomBesideLongestName = 9;
+            view()->setMinimumWidth(view()->sizeHintForColumn(0) +
+                                    view()->verticalScrollBar()->sizeHint().width() +
+                                    RoomBesideLongestName);
             listWidthSet_ = true;
         }
         QComboBox::showPopup();

@@ -1,34 +1,22 @@
 #include "platform/web_links.h"
+#include "tests/support/url_recorder.h"
 
-#include <QDesktopServices>
 #include <QList>
 #include <QTest>
 
 using namespace lgc;
 
-// Stands in for the desktop's opener: records every address it is handed.
-class OpenerRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
-};
-
 class TestWebLinks : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every scheme the tests hand over has a recorder, so a refused address cannot have gone
+    // to a real opener unseen.
     void init() {
-        recorder_.opened.clear();
-        for (const char* scheme : kSchemes)
-            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &recorder_, "open");
+        recorder_ = std::make_unique<test::UrlRecorder>(
+            QStringList{"http", "https", "file", "ftp", "mailto", "javascript", "x-handler"});
     }
-    void cleanup() {
-        for (const char* scheme : kSchemes)
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-    }
+    void cleanup() { recorder_.reset(); }
 
     void built_in_addresses_are_https_pages_on_reserved_domains_data() {
         QTest::addColumn<QUrl>("url");
@@ -75,7 +63,7 @@ private slots:
     void web_addresses_reach_the_opener_unchanged() {
         QFETCH(QUrl, url);
         OpenWebPage(url);
-        QCOMPARE(recorder_.opened, QList<QUrl>{url});
+        QCOMPARE(recorder_->opened, QList<QUrl>{url});
     }
 
     void other_addresses_are_not_opened_data() {
@@ -93,7 +81,7 @@ private slots:
     void other_addresses_are_not_opened() {
         QFETCH(QUrl, url);
         OpenWebPage(url);
-        QCOMPARE(recorder_.opened, QList<QUrl>{});
+        QCOMPARE(recorder_->opened, QList<QUrl>{});
     }
 
     // Nothing suppresses a repeat: every click opens the page anew.
@@ -102,14 +90,12 @@ private slots:
         OpenWebPage(PartnerUrl2());
         OpenWebPage(PartnerUrl3());
         OpenWebPage(PartnerUrl2());
-        QCOMPARE(recorder_.opened,
+        QCOMPARE(recorder_->opened,
                  (QList<QUrl>{PartnerUrl2(), PartnerUrl2(), PartnerUrl3(), PartnerUrl2()}));
     }
 
 private:
-    static constexpr const char* kSchemes[] = {"http",   "https",      "file",     "ftp",
-                                               "mailto", "javascript", "x-handler"};
-    OpenerRecorder recorder_;
+    std::unique_ptr<test::UrlRecorder> recorder_;
 };
 
 QTEST_MAIN(TestWebLinks)

@@ -5,10 +5,10 @@
 #include "core/gas_table.h"
 #include "form1.h"
 #include "tests/support/published_layout.h"
+#include "tests/support/url_recorder.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -141,14 +141,6 @@ void DropOffscreenNoise(QtMsgType type, const QMessageLogContext& context, const
     }
 }
 
-class LinkSink : public QObject {
-    Q_OBJECT
-public:
-    int opened = 0;
-public slots:
-    void open(const QUrl&) { ++opened; }
-};
-
 } // namespace
 
 class WindowSoakTest : public QObject {
@@ -168,15 +160,8 @@ void WindowSoakTest::random_use_matches_the_model_and_memory_stays_flat() {
     QRandomGenerator random(seed);
 
     passOn = qInstallMessageHandler(DropOffscreenNoise);
-    LinkSink links;
-    for (const char* scheme : {"http", "https"}) {
-        QDesktopServices::setUrlHandler(scheme, &links, "open");
-    }
-    const auto restore = qScopeGuard([] {
-        QDesktopServices::unsetUrlHandler("http");
-        QDesktopServices::unsetUrlHandler("https");
-        qInstallMessageHandler(passOn);
-    });
+    lgc::test::UrlRecorder links;
+    const auto restore = qScopeGuard([] { qInstallMessageHandler(passOn); });
 
     lgc::Form1 form;
     form.show();
@@ -196,7 +181,7 @@ void WindowSoakTest::random_use_matches_the_model_and_memory_stays_flat() {
     Model model;
     std::deque<QString> recent; // the steps that led here; the seed replays them all
     QPoint last(-1, -1);
-    int expectedLinks = 0;
+    int expectedLinks = 0; // opened by this step
     long warmedUpKiB = 0;
 
     const QStringList fragments = {"氮", "乙炔", "丙烷", "氯乙烯", " ",   "1，3-丁二烯", "n-",
@@ -343,10 +328,14 @@ void WindowSoakTest::random_use_matches_the_model_and_memory_stays_flat() {
         if (!model.label3.isEmpty() && red != model.label3IsMessage) {
             differences << "Label3 colour";
         }
-        if (links.opened != expectedLinks) {
-            differences
-                << QString("%1 links opened, expected %2").arg(links.opened).arg(expectedLinks);
+        if (links.opened.size() != expectedLinks) {
+            differences << QString("%1 links opened, expected %2")
+                               .arg(links.opened.size())
+                               .arg(expectedLinks);
         }
+        // Counted step by step, so the record holds no more than one step's pages.
+        links.opened.clear();
+        expectedLinks = 0;
         if (!differences.isEmpty()) {
             QStringList path(recent.begin(), recent.end());
             QFAIL(qPrintable(QString("seed %1 (LGC_SOAK_SEED replays it), diverged at step %2:\n  "

@@ -1,7 +1,7 @@
 // The close mark and any close request of the desktop end the program's event loop with
 // status 0, whatever the window shows.
 
-#include "url_recorder.h"
+#include "tests/support/url_recorder.h"
 #include "window_fixture.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // put out only by movement over the bare skin.
 
 #include "tests/support/published_layout.h"
-#include "url_recorder.h"
+#include "tests/support/url_recorder.h"
 #include "window_fixture.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // neither touches the fields.
 
 #include "platform/web_links.h"
-#include "url_recorder.h"
+#include "tests/support/url_recorder.h"
 #include "window_fixture.h"
 
 #include <QAccessible>

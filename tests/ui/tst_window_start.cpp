@@ -98,9 +98,8 @@ private slots:
         QCOMPARE(combo->insertPolicy(), QComboBox::NoInsert);
         QCOMPARE(combo->count(), 156);
         for (int i = 0; i < combo->count(); ++i) {
-            const std::string_view name = lgc::GasSelectorList[static_cast<std::size_t>(i)];
             QCOMPARE(combo->itemText(i),
-                     QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+                     QString::fromUtf8(lgc::GasSelectorList[static_cast<std::size_t>(i)]));
         }
         QCOMPARE(combo->currentIndex(), -1);
         QCOMPARE(combo->currentText(), QString());
