@@ -38,10 +38,6 @@ WindowlessItem* Form1::Item(const design::Item& row) const {
 
 void Form1::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    if (skin_.isNull()) {
-        painter.fillRect(rect(), QColor(design::SkinBackground));
-        return;
-    }
     // The picture is one row taller than the window; its last row stays outside.
     skin_.Draw(painter, event->rect());
 }

@@ -3,7 +3,6 @@
 #include "ui/decoded_picture.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QIconEngine>
 #include <QPainter>
 #include <QResource>
@@ -15,18 +14,16 @@
 namespace lgc {
 namespace {
 
-// An icon made of one PNG per size that loads a file only when its size is first drawn, from
-// its decoded copy where there is one. QIcon::addFile decodes every file at once, also with the
-// size given, and loads every image plugin to learn the format: that cost the start of the
-// program more than the rest of its pictures. Sizes are matched as Qt's own file icons match
-// them.
+// An icon made of one picture per size that loads a size's decoded copy only when that size is
+// first drawn. QIcon::addFile decodes every PNG at once, also with the size given, and loads
+// every image plugin to learn the format: that cost the start of the program more than the rest
+// of its pictures. Sizes are matched as Qt's own file icons match them.
 class PngFilesIconEngine : public QIconEngine {
 public:
     struct File {
         QSize size;
-        QString path;        // the PNG
-        QString decodedName; // its decoded copy, where the build stored one
-        QPixmap picture;     // loaded on first use
+        QString decodedName;
+        QPixmap picture; // loaded on first use
     };
 
     static constexpr int LargestOfferedSize = 64;
@@ -39,9 +36,7 @@ public:
             return {};
         }
         if (best->picture.isNull()) {
-            QImage decoded = LoadDecodedPicture(best->decodedName);
-            best->picture =
-                decoded.isNull() ? QPixmap(best->path) : QPixmap::fromImage(std::move(decoded));
+            best->picture = QPixmap::fromImage(LoadDecodedPicture(best->decodedName));
         }
         QPixmap picture = best->picture;
         const QSize actual = Fitted(best->size, size);
@@ -130,20 +125,6 @@ private:
 
 } // namespace
 
-QPixmap LoadPicture(const QString& basePath, qreal devicePixelRatio) {
-    // Qt 6.4 does not look for the @2x file by itself; the name tells QPixmap its ratio.
-    if (devicePixelRatio > 1.0) {
-        const QString doubleSize = basePath + QStringLiteral("@2x.png");
-        if (QFile::exists(doubleSize)) {
-            QPixmap picture(doubleSize);
-            if (!picture.isNull()) {
-                return picture;
-            }
-        }
-    }
-    return QPixmap(basePath + QStringLiteral(".png"));
-}
-
 QImage LoadDecodedPicture(const QString& name) {
     const QResource resource(QStringLiteral(":/decoded/%1.pixels").arg(name));
     if (!resource.isValid()) {
@@ -156,40 +137,19 @@ QImage LoadDecodedPicture(const QString& name) {
     return DecodeDecodedPicture(resource.uncompressedData());
 }
 
-namespace {
-
-// Where the build stored decoded copies, the program carries no PNGs.
-bool HasDecodedPicture(const QString& name) {
-    return QResource(QStringLiteral(":/decoded/%1.pixels").arg(name)).isValid();
-}
-
-} // namespace
-
 QPixmap LoadSkinPicture(const QString& name, qreal devicePixelRatio) {
-    // The decoded copy of the file LoadPicture would take, where the build stored one.
-    const QString doubleSize = name + QStringLiteral("@2x");
-    const bool dense = devicePixelRatio > 1.0 &&
-                       (HasDecodedPicture(doubleSize) ||
-                        QFile::exists(QStringLiteral(":/assets/%1.png").arg(doubleSize)));
-    QImage decoded = LoadDecodedPicture(dense ? doubleSize : name);
-    if (!decoded.isNull()) {
-        decoded.setDevicePixelRatio(dense ? 2.0 : 1.0);
-        return QPixmap::fromImage(std::move(decoded));
-    }
-    return LoadPicture(QStringLiteral(":/assets/") + name, devicePixelRatio);
+    // Qt 6.4 does not look for a double-size picture by itself.
+    const bool dense = devicePixelRatio > 1.0;
+    QImage decoded = LoadDecodedPicture(dense ? name + QStringLiteral("@2x") : name);
+    decoded.setDevicePixelRatio(dense ? 2.0 : 1.0);
+    return QPixmap::fromImage(std::move(decoded));
 }
 
 QIcon LoadWindowIcon() {
     std::vector<PngFilesIconEngine::File> files;
     for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
-        const QString path = QStringLiteral(":/assets/icon/app-icon-%1.png").arg(size);
-        const QString decodedName = QStringLiteral("icon/app-icon-%1").arg(size);
-        if (HasDecodedPicture(decodedName) || QFile::exists(path)) {
-            files.push_back({QSize(size, size), path, decodedName, QPixmap()});
-        }
-    }
-    if (files.empty()) {
-        return {};
+        files.push_back(
+            {QSize(size, size), QStringLiteral("icon/app-icon-%1").arg(size), QPixmap()});
     }
     return QIcon(new PngFilesIconEngine(std::move(files)));
 }

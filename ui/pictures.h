@@ -7,17 +7,13 @@
 
 namespace lgc {
 
-// Loads the picture `basePath` + ".png", or `basePath` + "@2x.png" on a display with more than
-// one device pixel per window pixel when that file exists. Either way the picture keeps its
-// logical size. A missing picture gives a null pixmap, and the window works without it.
-QPixmap LoadPicture(const QString& basePath, qreal devicePixelRatio);
-
-// The skin and overlay pictures of the window, by name ("skin", "Image1", ...), by the same rule.
-// They come from the decoded copies the build stores, else from the PNGs.
+// The skin and overlay pictures of the window, by name ("skin", "Image1", ...), from the decoded
+// copies the build stores: the double-size one on a display with more than one device pixel
+// per window pixel. Either way the picture keeps its logical size.
 QPixmap LoadSkinPicture(const QString& name, qreal devicePixelRatio);
 
-// The decoded copy of a picture of the window ("skin", "Image1@2x", ...), or a null image where
-// the build stored none.
+// The decoded copy of a picture of the window ("skin", "Image1@2x", ...), or a null image for a
+// name the build stored none under.
 QImage LoadDecodedPicture(const QString& name);
 
 // The program's icon, drawn from the file of the nearest size that exists; of those it offers

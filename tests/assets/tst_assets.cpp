@@ -85,7 +85,7 @@ private slots:
     void pressed_picture_joins_the_hover_strip_seamlessly_data();
     void pressed_picture_joins_the_hover_strip_seamlessly();
     void icon_file_holds_one_256_colour_image_of_32_pixels();
-    void generator_reproduces_the_embedded_pictures();
+    void generator_reproduces_the_committed_pictures();
 };
 
 void TestAssets::every_picture_is_embedded_at_its_size_data() {
@@ -323,7 +323,7 @@ void TestAssets::pressed_picture_joins_the_hover_strip_seamlessly() {
 }
 
 void TestAssets::icon_file_holds_one_256_colour_image_of_32_pixels() {
-    QFile file(QStringLiteral(":/assets/icon/app.ico"));
+    QFile file(QStringLiteral(LGC_ASSETS_DIR "/icon/app.ico"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     QDataStream in(bytes);
@@ -378,7 +378,7 @@ void TestAssets::icon_file_holds_one_256_colour_image_of_32_pixels() {
 // The committed pictures are the generator's current output. Text is drawn as unhinted outlines
 // of the one Noto face, and the offscreen raster painter does the rest, so this holds on any
 // machine with the same packages.
-void TestAssets::generator_reproduces_the_embedded_pictures() {
+void TestAssets::generator_reproduces_the_committed_pictures() {
     QTemporaryDir out;
     QVERIFY(out.isValid());
     QProcess generator;
@@ -388,27 +388,29 @@ void TestAssets::generator_reproduces_the_embedded_pictures() {
     QCOMPARE(generator.exitStatus(), QProcess::NormalExit);
     QCOMPARE(generator.exitCode(), 0);
 
-    QStringList embedded;
-    QDirIterator it(QStringLiteral(":/assets"), QDir::Files, QDirIterator::Subdirectories);
+    const QDir assets(QStringLiteral(LGC_ASSETS_DIR));
+    QStringList committed;
+    QDirIterator it(assets.path(), {QStringLiteral("*.png"), QStringLiteral("*.ico")}, QDir::Files,
+                    QDirIterator::Subdirectories);
     while (it.hasNext())
-        embedded << it.next().mid(QStringLiteral(":/assets/").size());
+        committed << assets.relativeFilePath(it.next());
     QStringList generated;
     QDirIterator git(out.path(), QDir::Files, QDirIterator::Subdirectories);
     while (git.hasNext())
         generated << QDir(out.path()).relativeFilePath(git.next());
-    embedded.sort();
+    committed.sort();
     generated.sort();
-    QCOMPARE(embedded, generated);
+    QCOMPARE(committed, generated);
 
-    for (const QString& file : embedded) {
+    for (const QString& file : committed) {
         const QString fresh = out.filePath(file);
-        const QString committed = QStringLiteral(":/assets/") + file;
+        const QString kept = assets.filePath(file);
         if (file.endsWith(QStringLiteral(".png"))) {
             const QImage a = QImage(fresh).convertToFormat(QImage::Format_ARGB32);
-            const QImage b = QImage(committed).convertToFormat(QImage::Format_ARGB32);
+            const QImage b = QImage(kept).convertToFormat(QImage::Format_ARGB32);
             QVERIFY2(!a.isNull() && a == b, qPrintable(file + QStringLiteral(" differs")));
         } else {
-            QFile f(fresh), g(committed);
+            QFile f(fresh), g(kept);
             QVERIFY(f.open(QIODevice::ReadOnly) && g.open(QIODevice::ReadOnly));
             QVERIFY2(f.readAll() == g.readAll(), qPrintable(file + QStringLiteral(" differs")));
         }

@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QImage>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace lgc::test;
@@ -15,46 +14,6 @@ class WindowPicturesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void the_double_size_file_is_taken_only_on_a_dense_display_data() {
-        QTest::addColumn<bool>("haveSingle");
-        QTest::addColumn<bool>("haveDouble");
-        QTest::addColumn<qreal>("displayRatio");
-        QTest::addColumn<qreal>("pictureRatio"); // 0: no picture
-        QTest::newRow("both files, ordinary display") << true << true << 1.0 << 1.0;
-        QTest::newRow("both files, dense display") << true << true << 2.0 << 2.0;
-        QTest::newRow("both files, 150 % display") << true << true << 1.5 << 2.0;
-        QTest::newRow("no double size file, dense display") << true << false << 2.0 << 1.0;
-        QTest::newRow("only the double size file, ordinary display") << false << true << 1.0 << 0.0;
-        QTest::newRow("no file") << false << false << 2.0 << 0.0;
-    }
-
-    void the_double_size_file_is_taken_only_on_a_dense_display() {
-        QFETCH(bool, haveSingle);
-        QFETCH(bool, haveDouble);
-        QFETCH(qreal, displayRatio);
-        QFETCH(qreal, pictureRatio);
-        QTemporaryDir dir;
-        QImage single(30, 20, QImage::Format_RGB32);
-        single.fill(Qt::red);
-        QImage twice(60, 40, QImage::Format_RGB32);
-        twice.fill(Qt::blue);
-        if (haveSingle) {
-            QVERIFY(single.save(dir.filePath("logo.png")));
-        }
-        if (haveDouble) {
-            QVERIFY(twice.save(dir.filePath("logo@2x.png")));
-        }
-
-        const QPixmap picture = lgc::LoadPicture(dir.filePath("logo"), displayRatio);
-        if (pictureRatio == 0.0) {
-            QVERIFY(picture.isNull());
-            return;
-        }
-        QCOMPARE(picture.devicePixelRatio(), pictureRatio);
-        // Either way the picture covers the same part of the window.
-        QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(30, 20));
-    }
-
     void the_window_takes_the_pictures_for_its_display() {
         WindowFixture w;
         const qreal ratio = w.form().devicePixelRatioF();
