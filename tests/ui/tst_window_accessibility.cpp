@@ -4,7 +4,7 @@
 // the calculate button the way the pointer would; the highlight pictures are not listed.
 
 #include "platform/web_links.h"
-#include "url_recorder.h"
+#include "tests/support/url_recorder.h"
 #include "window_fixture.h"
 
 #include <QAccessible>
