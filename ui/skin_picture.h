@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "run_length_picture.h"
+#include "ui/run_length_picture.h"
 
 #include <QPixmap>
 

@@ -3,7 +3,7 @@
 // as it went in, drawing a part draws that part only, and bytes that are not such a picture are
 // refused rather than drawn as garbage or read beyond their end.
 
-#include "run_length_picture.h"
+#include "ui/run_length_picture.h"
 
 #include <QPainter>
 #include <QResource>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes an opaque PNG as the runs the window draws its skin from:
 //     lgc_run_length_packer INPUT.png OUTPUT
-#include "run_length_picture.h"
+#include "ui/run_length_picture.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "run_length_picture.h"
+#include "ui/run_length_picture.h"
 
 #include <QPainter>
 #include <algorithm>
