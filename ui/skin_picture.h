@@ -17,7 +17,6 @@ class SkinPicture {
 public:
     static SkinPicture Load(qreal devicePixelRatio);
 
-    bool isNull() const { return runs_.isNull() && pixmap_.isNull(); }
     // Draws the picture from the window's corner, as far as it meets `area`.
     void Draw(QPainter& painter, const QRect& area) const;
 
