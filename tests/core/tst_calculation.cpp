@@ -1,20 +1,17 @@
 #include "core/calculation.h"
+#include "tests/support/utf8.h"
 
 #include <QtTest>
 #include <cmath>
 
 using namespace lgc;
+using lgc::test::Utf8;
+using lgc::test::View;
 
 Q_DECLARE_METATYPE(lgc::CalculationOutcome)
 Q_DECLARE_METATYPE(lgc::DensityCoefficients)
 
 namespace {
-std::string_view View(const QByteArray& b) {
-    return {b.constData(), static_cast<std::size_t>(b.size())};
-}
-QByteArray Utf8(std::string_view s) {
-    return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 DensityCoefficients CoefficientsOf(const char* name) {
     const auto c = FindDensityCoefficients(name);

@@ -1,17 +1,13 @@
 #include "core/gas_table.h"
 #include "core/number_text.h"
+#include "tests/support/utf8.h"
 
 #include <QtTest>
 #include <set>
 #include <string>
 
 using namespace lgc;
-
-namespace {
-QByteArray Utf8(std::string_view s) {
-    return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
-}
-} // namespace
+using lgc::test::Utf8;
 
 class GasTableTest : public QObject {
     Q_OBJECT

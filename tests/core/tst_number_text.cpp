@@ -1,4 +1,5 @@
 #include "core/number_text.h"
+#include "tests/support/utf8.h"
 
 #include <QtTest>
 #include <cfloat>
@@ -7,11 +8,9 @@
 #include <locale>
 
 using namespace lgc;
+using lgc::test::View;
 
 namespace {
-std::string_view View(const QByteArray& b) {
-    return {b.constData(), static_cast<std::size_t>(b.size())};
-}
 
 // The same cases run under the C locale and under one whose decimal mark is a comma.
 const char* const Locales[] = {"C", "de_DE.UTF-8"};

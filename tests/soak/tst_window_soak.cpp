@@ -6,6 +6,7 @@
 #include "form1.h"
 #include "tests/support/published_layout.h"
 #include "tests/support/url_recorder.h"
+#include "tests/support/utf8.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -64,7 +65,7 @@ struct Model {
         if (item.isEmpty()) {
             shown.clear();
             const QByteArray name = selector.toUtf8();
-            const auto range = lgc::FindLiquidRange({name.constData(), std::size_t(name.size())});
+            const auto range = lgc::FindLiquidRange(lgc::test::View(name));
             label1 = range ? QString::fromUtf8(range->lowerLimitText) : QString();
             label2 = range ? QString::fromUtf8(range->criticalTempText) : QString();
             return;
@@ -77,9 +78,8 @@ struct Model {
     void Calculate(const QString& selector, const QString& temperature) {
         shown.insert("Image16");
         const QByteArray gas = selector.toUtf8(), t = temperature.toUtf8(), low = label1.toUtf8();
-        const auto r = lgc::CalculateResults({gas.constData(), std::size_t(gas.size())},
-                                             {t.constData(), std::size_t(t.size())},
-                                             {low.constData(), std::size_t(low.size())});
+        using lgc::test::View;
+        const auto r = lgc::CalculateResults(View(gas), View(t), View(low));
         using O = lgc::CalculationOutcome;
         label27.clear();
         label3IsMessage = r.outcome != O::Computed && r.outcome != O::NoRange;
@@ -106,7 +106,7 @@ struct Model {
         }
         // Below absolute zero is no temperature for any gas, known or not: a rule of its own,
         // not only the core's answer.
-        const auto celsius = lgc::ParseTemperatureText({t.constData(), std::size_t(t.size())});
+        const auto celsius = lgc::ParseTemperatureText(lgc::test::View(t));
         if (!low.isEmpty() && celsius && *celsius < -273.15) {
             label3 = "温度有误";
             label27.clear();

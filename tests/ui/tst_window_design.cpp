@@ -4,6 +4,7 @@
 // plainly.
 
 #include "tests/support/published_layout.h"
+#include "tests/support/utf8.h"
 #include "ui/window_design.h"
 
 #include <QtTest>
@@ -30,8 +31,7 @@ QStringList Names(const std::array<std::string_view, 2>& names) {
 }
 
 const design::Item* Row(const QString& name) {
-    const QByteArray utf8 = name.toUtf8();
-    const std::size_t i = design::Find({utf8.constData(), std::size_t(utf8.size())});
+    const std::size_t i = design::Find(lgc::test::View(name.toUtf8()));
     return i < design::Items.size() ? &design::Items[i] : nullptr;
 }
 
