@@ -10,10 +10,8 @@ namespace lgc {
 
 void SetUpApplication() {
     // The window sets its own icon, the only one the desktop shows.
-#ifdef LGC_APP_ID
     // Lets the desktop match the window to the installed launcher and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(LGC_APP_ID));
-#endif
     // Whatever closes the window ends the program, with status 0.
     QApplication::setQuitOnLastWindowClosed(true);
     // The application's face is the inputs' face. Every line edit lays out its first, empty
