@@ -21,7 +21,7 @@ struct ColourBox {
     std::vector<QRgb> colours;
 
     // Widest channel and its spread; a box of one colour has spread 0 and is not split.
-    std::pair<int, int> widest() const {
+    std::pair<int, int> Widest() const {
         int best = 0;
         int spread = -1;
         for (int ch = 0; ch < 3; ++ch) {
@@ -38,7 +38,7 @@ struct ColourBox {
         return {best, spread};
     }
 
-    QRgb mean() const {
+    QRgb Mean() const {
         long sum[3] = {0, 0, 0};
         for (QRgb c : colours)
             for (int ch = 0; ch < 3; ++ch)
@@ -50,7 +50,7 @@ struct ColourBox {
 };
 
 // Median cut over the opaque pixels, weighted by how often each colour occurs.
-std::vector<QRgb> medianCutPalette(std::vector<QRgb> colours, std::size_t maxColours) {
+std::vector<QRgb> MedianCutPalette(std::vector<QRgb> colours, std::size_t maxColours) {
     std::vector<ColourBox> boxes;
     if (colours.empty())
         return {};
@@ -60,7 +60,7 @@ std::vector<QRgb> medianCutPalette(std::vector<QRgb> colours, std::size_t maxCol
         int pickSpread = 0;
         int pickChannel = 0;
         for (std::size_t i = 0; i < boxes.size(); ++i) {
-            const auto [channel, spread] = boxes[i].widest();
+            const auto [channel, spread] = boxes[i].Widest();
             if (spread > pickSpread) {
                 pick = i;
                 pickSpread = spread;
@@ -87,11 +87,11 @@ std::vector<QRgb> medianCutPalette(std::vector<QRgb> colours, std::size_t maxCol
     }
     std::vector<QRgb> palette;
     for (const ColourBox& b : boxes)
-        palette.push_back(b.mean());
+        palette.push_back(b.Mean());
     return palette;
 }
 
-int nearest(const std::vector<QRgb>& palette, QRgb c) {
+int Nearest(const std::vector<QRgb>& palette, QRgb c) {
     int best = 0;
     int bestDistance = INT_MAX;
     for (std::size_t i = 0; i < palette.size(); ++i) {
@@ -109,7 +109,7 @@ int nearest(const std::vector<QRgb>& palette, QRgb c) {
 
 } // namespace
 
-QByteArray encodeIco256(const QImage& source) {
+QByteArray EncodeIco256(const QImage& source) {
     const QImage image = source.convertToFormat(QImage::Format_ARGB32);
     const int w = image.width();
     const int h = image.height();
@@ -125,7 +125,7 @@ QByteArray encodeIco256(const QImage& source) {
             if (opaque(x, y))
                 colours.push_back(image.pixel(x, y) | 0xff000000u);
     // Entry 0 stays black: masked pixels point at it, which leaves the screen unchanged.
-    const std::vector<QRgb> quantised = medianCutPalette(colours, 255);
+    const std::vector<QRgb> quantised = MedianCutPalette(colours, 255);
     std::vector<QRgb> palette{qRgb(0, 0, 0)};
     palette.insert(palette.end(), quantised.begin(), quantised.end());
     palette.resize(256, qRgb(0, 0, 0));
@@ -153,7 +153,7 @@ QByteArray encodeIco256(const QImage& source) {
     for (int y = h - 1; y >= 0; --y) {
         for (int x = 0; x < xorStride; ++x) {
             const bool inside = x < w && opaque(x, y);
-            const int index = inside ? 1 + nearest(quantised, image.pixel(x, y)) : 0;
+            const int index = inside ? 1 + Nearest(quantised, image.pixel(x, y)) : 0;
             out << quint8(index);
         }
     }

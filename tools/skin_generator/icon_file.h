@@ -8,6 +8,6 @@ namespace lgc::skin {
 
 // Reduces `image` (any size up to 256 × 256, with alpha) to at most 256 colours by median cut
 // and encodes it as an ICO with an 8-bit palette image and a 1-bit transparency mask.
-QByteArray encodeIco256(const QImage& image);
+QByteArray EncodeIco256(const QImage& image);
 
 } // namespace lgc::skin

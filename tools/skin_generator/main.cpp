@@ -11,7 +11,7 @@
 
 namespace {
 
-bool write(const QString& path, const QImage& image, QTextStream& err) {
+bool Write(const QString& path, const QImage& image, QTextStream& err) {
     if (image.isNull() || !image.save(path, "PNG")) {
         err << "cannot write " << path << '\n';
         return false;
@@ -33,7 +33,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const QStringList installed = QFontDatabase::families();
-    for (const QString& family : lgc::skin::requiredFontFamilies()) {
+    for (const QString& family : lgc::skin::RequiredFontFamilies()) {
         if (!installed.contains(family)) {
             err << "font family missing: " << family << " (Debian package fonts-noto-cjk)\n";
             return 1;
@@ -46,19 +46,19 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     bool ok = true;
-    for (const lgc::skin::Picture& picture : lgc::skin::pictures()) {
-        ok &= write(out.filePath(picture.name + QStringLiteral(".png")),
-                    lgc::skin::renderPicture(picture.name, 1), err);
-        ok &= write(out.filePath(picture.name + QStringLiteral("@2x.png")),
-                    lgc::skin::renderPicture(picture.name, 2), err);
+    for (const lgc::skin::Picture& picture : lgc::skin::Pictures()) {
+        ok &= Write(out.filePath(picture.name + QStringLiteral(".png")),
+                    lgc::skin::RenderPicture(picture.name, 1), err);
+        ok &= Write(out.filePath(picture.name + QStringLiteral("@2x.png")),
+                    lgc::skin::RenderPicture(picture.name, 2), err);
     }
     for (int size : {16, 24, 32, 48, 64, 128, 256})
-        ok &= write(out.filePath(QStringLiteral("icon/app-icon-%1.png").arg(size)),
-                    lgc::skin::renderIcon(size), err);
+        ok &= Write(out.filePath(QStringLiteral("icon/app-icon-%1.png").arg(size)),
+                    lgc::skin::RenderIcon(size), err);
 
     QFile ico(out.filePath(QStringLiteral("icon/app.ico")));
     if (!ico.open(QIODevice::WriteOnly) ||
-        ico.write(lgc::skin::encodeIco256(lgc::skin::renderIcon(32))) <= 0) {
+        ico.write(lgc::skin::EncodeIco256(lgc::skin::RenderIcon(32))) <= 0) {
         err << "cannot write " << ico.fileName() << '\n';
         ok = false;
     }

@@ -18,15 +18,15 @@ namespace {
 const QString SansFamily = QStringLiteral("Noto Sans CJK SC");
 
 // A box given by its first and last pixel, both included.
-constexpr QRectF box(int x0, int y0, int x1, int y1) {
+constexpr QRectF Box(int x0, int y0, int x1, int y1) {
     return QRectF(x0, y0, x1 - x0 + 1, y1 - y0 + 1);
 }
 
-QColor rgb(QRgb value) {
+QColor Rgb(QRgb value) {
     return QColor::fromRgb(value);
 }
 
-QColor withAlpha(QColor c, qreal alpha) {
+QColor WithAlpha(QColor c, qreal alpha) {
     c.setAlphaF(static_cast<float>(alpha));
     return c;
 }
@@ -50,17 +50,17 @@ enum Element : unsigned {
 };
 
 // Where the elements lie in the window.
-constexpr QRectF SmallEmblemRect = box(0, 0, 45, 28);
-constexpr QRectF TitleRect = box(61, 5, 234, 23);
+constexpr QRectF SmallEmblemRect = Box(0, 0, 45, 28);
+constexpr QRectF TitleRect = Box(61, 5, 234, 23);
 // What the skin draws beneath an item of the window, from the window's design.
 consteval QRectF DrawnBeneath(std::string_view item) {
     return QRectF(design::Named(item).drawn);
 }
 
 constexpr QRectF CloseMarkRect = DrawnBeneath("Label10");
-constexpr QRectF EmblemFrameRect = box(9, 38, 109, 100);
-constexpr QRectF EmblemPanelRect = box(14, 43, 104, 95);
-constexpr QRectF EmblemPictureRect = box(23, 47, 92, 93);
+constexpr QRectF EmblemFrameRect = Box(9, 38, 109, 100);
+constexpr QRectF EmblemPanelRect = Box(14, 43, 104, 95);
+constexpr QRectF EmblemPictureRect = Box(23, 47, 92, 93);
 constexpr QRectF LogoRects[3] = {DrawnBeneath("Label4"), DrawnBeneath("Label5"),
                                  DrawnBeneath("Label6")};
 // The lit logos stand 3 px higher and 2, 1 and 0 px further right.
@@ -75,16 +75,16 @@ struct Caption {
     QRectF rect;
 };
 constexpr Caption CaptionTexts[] = {
-    {u"气体名称", box(24, 122, 115, 137)},    {u"温度 ℃", box(203, 122, 259, 137)},
-    {u"计算范围 ℃", box(107, 211, 214, 229)}, {u"密度 g/mL", box(46, 301, 135, 322)},
-    {u"充装系数", box(195, 301, 275, 321)},
+    {u"气体名称", Box(24, 122, 115, 137)},    {u"温度 ℃", Box(203, 122, 259, 137)},
+    {u"计算范围 ℃", Box(107, 211, 214, 229)}, {u"密度 g/mL", Box(46, 301, 135, 322)},
+    {u"充装系数", Box(195, 301, 275, 321)},
 };
 
 // ---------------------------------------------------------------------------------------------
 // Text as outlines: laid out once at a large size without hinting, then fitted to its box, so
 // the captions keep their exact place and shape at every scale.
 
-QFont outlineFont(const QString& family, bool bold) {
+QFont OutlineFont(const QString& family, bool bold) {
     QFont font;
     font.setFamilies({family});
     font.setPixelSize(200);
@@ -95,7 +95,7 @@ QFont outlineFont(const QString& family, bool bold) {
     return font;
 }
 
-QPainterPath spacedTextPath(const QString& text, const QFont& font, qreal spacing) {
+QPainterPath SpacedTextPath(const QString& text, const QFont& font, qreal spacing) {
     const QFontMetricsF metrics(font);
     QPainterPath path;
     qreal x = 0;
@@ -109,14 +109,14 @@ QPainterPath spacedTextPath(const QString& text, const QFont& font, qreal spacin
 // Lays the text out with the letter spacing that makes its ink fill `target` at the height of the
 // box, then maps the ink exactly onto the box. Where the box is too narrow for even a small gap the
 // glyphs are condensed a little instead of touching.
-QPainterPath fittedText(const QString& text, const QFont& font, const QRectF& target) {
+QPainterPath FittedText(const QString& text, const QFont& font, const QRectF& target) {
     const qreal em = font.pixelSize();
-    QPainterPath path = spacedTextPath(text, font, 0);
+    QPainterPath path = SpacedTextPath(text, font, 0);
     if (text.size() > 1) {
         const QRectF ink = path.boundingRect();
         const qreal scale = target.height() / ink.height();
         const qreal gap = (target.width() / scale - ink.width()) / (text.size() - 1);
-        path = spacedTextPath(text, font, std::max(gap, 0.03 * em));
+        path = SpacedTextPath(text, font, std::max(gap, 0.03 * em));
     }
     const QRectF ink = path.boundingRect();
     QTransform fit;
@@ -130,25 +130,25 @@ QPainterPath fittedText(const QString& text, const QFont& font, const QRectF& ta
 // Glows: a stack of widening, faint strokes around a shape fades out linearly with the distance,
 // and stays a vector drawing.
 
-void strokeGlow(QPainter& p, const QPainterPath& shape, const QColor& colour, qreal radius,
+void StrokeGlow(QPainter& p, const QPainterPath& shape, const QColor& colour, qreal radius,
                 int steps = 8) {
     p.save();
     p.setBrush(Qt::NoBrush);
     for (int i = 0; i < steps; ++i) {
         const qreal width = 2 * radius * (steps - i) / steps;
-        p.setPen(QPen(withAlpha(colour, colour.alphaF() / steps), width, Qt::SolidLine,
+        p.setPen(QPen(WithAlpha(colour, colour.alphaF() / steps), width, Qt::SolidLine,
                       Qt::RoundCap, Qt::RoundJoin));
         p.drawPath(shape);
     }
     p.restore();
 }
 
-void radialGlow(QPainter& p, QPointF centre, qreal radius, const QColor& colour, qreal core) {
+void RadialGlow(QPainter& p, QPointF centre, qreal radius, const QColor& colour, qreal core) {
     QRadialGradient glow(centre, radius);
     glow.setColorAt(0, colour);
-    glow.setColorAt(core, withAlpha(colour, colour.alphaF() * 0.55));
-    glow.setColorAt(0.75, withAlpha(colour, colour.alphaF() * 0.12));
-    glow.setColorAt(1, withAlpha(colour, 0));
+    glow.setColorAt(core, WithAlpha(colour, colour.alphaF() * 0.55));
+    glow.setColorAt(0.75, WithAlpha(colour, colour.alphaF() * 0.12));
+    glow.setColorAt(1, WithAlpha(colour, 0));
     p.setPen(Qt::NoPen);
     p.setBrush(glow);
     p.drawEllipse(centre, radius, radius);
@@ -165,7 +165,7 @@ struct DropColours {
 
 // A liquid drop standing on its round end, its tip up, `height` tall and centred on `centre`
 // (unit design 20 high, 14 wide), optionally with its liquid level drawn as a wave.
-void drawDrop(QPainter& p, QPointF centre, qreal height, const DropColours& colours, bool wave) {
+void DrawDrop(QPainter& p, QPointF centre, qreal height, const DropColours& colours, bool wave) {
     p.save();
     p.translate(centre);
     p.scale(height / 20, height / 20);
@@ -217,7 +217,7 @@ void drawDrop(QPainter& p, QPointF centre, qreal height, const DropColours& colo
 
 // The maker's emblem: a drop in a blue ring between two swept wings. Unit design 70 × 47, drawn
 // into `r` keeping its proportions, so the title bar's small copy is the same drawing.
-void drawMakerEmblem(QPainter& p, const QRectF& r) {
+void DrawMakerEmblem(QPainter& p, const QRectF& r) {
     p.save();
     p.translate(r.center());
     const qreal unit = std::min(r.width() / 70, r.height() / 47);
@@ -258,7 +258,7 @@ void drawMakerEmblem(QPainter& p, const QRectF& r) {
     face.setColorAt(1, QColor(222, 236, 250));
     p.setBrush(face);
     p.drawEllipse(QPointF(0, 0), 12.6, 12.6);
-    drawDrop(p, QPointF(0, 0.4), 19,
+    DrawDrop(p, QPointF(0, 0.4), 19,
              {QColor(72, 204, 255), QColor(0, 86, 204), QColor(0, 92, 196), QColor(0, 54, 150),
               QColor(255, 255, 255, 230), QColor(255, 255, 255, 215)},
              true);
@@ -266,7 +266,7 @@ void drawMakerEmblem(QPainter& p, const QRectF& r) {
 }
 
 // The program's face on a tile: the maker's drop, white on deep blue.
-void drawAppIcon(QPainter& p, qreal size) {
+void DrawAppIcon(QPainter& p, qreal size) {
     const qreal inset = size / 16;
     const QRectF tile(inset, inset, size - 2 * inset, size - 2 * inset);
     const qreal radius = size * 0.2;
@@ -284,7 +284,7 @@ void drawAppIcon(QPainter& p, qreal size) {
         p.drawRoundedRect(tile.adjusted(half, half, -half, -half), radius, radius);
     }
     // A glass drop, half filled: white above the level, bright blue below.
-    drawDrop(p, tile.center() + QPointF(0, size * 0.01), tile.height() * 0.72,
+    DrawDrop(p, tile.center() + QPointF(0, size * 0.01), tile.height() * 0.72,
              {QColor(255, 255, 255), QColor(214, 238, 255), QColor(84, 200, 255),
               QColor(20, 118, 226), QColor(255, 255, 255), QColor(0, 0, 0, 0)},
              size >= 24);
@@ -293,22 +293,22 @@ void drawAppIcon(QPainter& p, qreal size) {
 // ---------------------------------------------------------------------------------------------
 // Elements of the skin.
 
-void drawBackground(QPainter& p) {
-    p.fillRect(QRectF(SkinRect), rgb(BackgroundColour));
+void DrawBackground(QPainter& p) {
+    p.fillRect(QRectF(SkinRect), Rgb(BackgroundColour));
 }
 
-void drawTitleBar(QPainter& p) {
-    p.fillRect(QRectF(0, 0, 316, 29), rgb(TitleBarColour));
+void DrawTitleBar(QPainter& p) {
+    p.fillRect(QRectF(0, 0, 316, 29), Rgb(TitleBarColour));
     // Below the bar a dark groove, then a light line that fades into the background.
     p.fillRect(QRectF(0, 29, 316, 1), QColor(8, 8, 8));
     p.fillRect(QRectF(0, 30, 316, 1), QColor(104, 102, 103));
     QLinearGradient fade(0, 31, 0, 34);
     fade.setColorAt(0, QColor(74, 72, 73));
-    fade.setColorAt(1, rgb(BackgroundColour));
+    fade.setColorAt(1, Rgb(BackgroundColour));
     p.fillRect(QRectF(0, 31, 316, 3), fade);
 }
 
-void drawBevel(QPainter& p) {
+void DrawBevel(QPainter& p) {
     const QColor light(128, 126, 127);
     const QColor dark(6, 6, 6);
     p.fillRect(QRectF(0, 0, 314, 1), light);
@@ -317,11 +317,11 @@ void drawBevel(QPainter& p) {
     p.fillRect(QRectF(0, 442, 315, 1), dark);
 }
 
-void drawTitle(QPainter& p) {
+void DrawTitle(QPainter& p) {
     // The light edge is a stroke half outside the glyphs; fit the glyphs inside it.
     const qreal edge = 0.85;
     const QPainterPath text =
-        fittedText(QStringLiteral(u"液化气体密度计算"), outlineFont(SansFamily, true),
+        FittedText(QStringLiteral(u"液化气体密度计算"), OutlineFont(SansFamily, true),
                    TitleRect.adjusted(edge, edge, -edge, -edge));
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(214, 228, 255), 2 * edge, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -335,9 +335,9 @@ void drawTitle(QPainter& p) {
     p.drawPath(text);
 }
 
-void drawCloseMark(QPainter& p, bool lit) {
+void DrawCloseMark(QPainter& p, bool lit) {
     p.setPen(Qt::NoPen);
-    p.setBrush(lit ? QColor(48, 96, 255) : rgb(CloseMarkColour));
+    p.setBrush(lit ? QColor(48, 96, 255) : Rgb(CloseMarkColour));
     p.drawRoundedRect(CloseMarkRect, 1.5, 1.5);
     const QPointF c = CloseMarkRect.center();
     const qreal arm = 3.3;
@@ -346,17 +346,17 @@ void drawCloseMark(QPainter& p, bool lit) {
     p.drawLine(c + QPointF(arm, -arm), c + QPointF(-arm, arm));
 }
 
-void drawCloseHighlight(QPainter& p) {
+void DrawCloseHighlight(QPainter& p) {
     const QRectF frame = CloseMarkRect.adjusted(-1.5, -1.5, 1.5, 1.5);
     QPainterPath outline;
     outline.addRoundedRect(frame, 3, 3);
-    strokeGlow(p, outline, QColor(170, 196, 255, 150), 1.4, 4);
+    StrokeGlow(p, outline, QColor(170, 196, 255, 150), 1.4, 4);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(224, 232, 255), 1));
     p.drawPath(outline);
 }
 
-void drawEmblemFrame(QPainter& p) {
+void DrawEmblemFrame(QPainter& p) {
     QLinearGradient metal(0, EmblemFrameRect.top(), 0, EmblemFrameRect.bottom());
     metal.setColorAt(0, QColor(206, 206, 210));
     metal.setColorAt(0.5, QColor(160, 160, 166));
@@ -372,11 +372,11 @@ void drawEmblemFrame(QPainter& p) {
     p.setPen(QPen(QColor(96, 96, 102), 1));
     p.setBrush(Qt::white);
     p.drawRoundedRect(EmblemPanelRect.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
-    drawMakerEmblem(p, EmblemPictureRect.adjusted(3, 3, -3, -3));
+    DrawMakerEmblem(p, EmblemPictureRect.adjusted(3, 3, -3, -3));
 }
 
 // Three partner companies; unit design 30 × 20 on white, so the enlarged pictures scale it up.
-void drawLogoArt(QPainter& p, int index) {
+void DrawLogoArt(QPainter& p, int index) {
     p.setPen(Qt::NoPen);
     if (index == 0) {
         // Two peaks over a river.
@@ -445,20 +445,20 @@ void drawLogoArt(QPainter& p, int index) {
     }
 }
 
-void drawPartnerLogo(QPainter& p, int index, const QRectF& r) {
+void DrawPartnerLogo(QPainter& p, int index, const QRectF& r) {
     p.save();
     p.fillRect(r, Qt::white);
     p.translate(r.topLeft());
     p.scale(r.width() / 30, r.height() / 20);
-    drawLogoArt(p, index);
+    DrawLogoArt(p, index);
     p.restore();
 }
 
-void drawLogoHalo(QPainter& p, const QRectF& logo) {
+void DrawLogoHalo(QPainter& p, const QRectF& logo) {
     const QRectF frame = logo.adjusted(-2, -2, 2, 2);
     QPainterPath outline;
     outline.addRoundedRect(frame.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
-    strokeGlow(p, outline, QColor(186, 220, 255, 235), 3.1, 9);
+    StrokeGlow(p, outline, QColor(186, 220, 255, 235), 3.1, 9);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(214, 234, 255));
     p.drawPath(outline);
@@ -468,23 +468,23 @@ void drawLogoHalo(QPainter& p, const QRectF& logo) {
 }
 
 // The enlarged logo takes the emblem's place on the white panel.
-void drawEnlargedLogo(QPainter& p, int index, const QRect& overlay) {
+void DrawEnlargedLogo(QPainter& p, int index, const QRect& overlay) {
     p.fillRect(QRectF(overlay), Qt::white);
     const QRectF art(0, 0, 57, 38);
-    drawPartnerLogo(p, index, QRectF(EmblemPictureRect.center() - art.center(), art.size()));
+    DrawPartnerLogo(p, index, QRectF(EmblemPictureRect.center() - art.center(), art.size()));
 }
 
-void drawCaptions(QPainter& p) {
-    const QFont font = outlineFont(SansFamily, false);
+void DrawCaptions(QPainter& p) {
+    const QFont font = OutlineFont(SansFamily, false);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(238, 236, 230));
     for (const Caption& caption : CaptionTexts)
-        p.drawPath(fittedText(QString::fromUtf16(caption.text), font, caption.rect));
+        p.drawPath(FittedText(QString::fromUtf16(caption.text), font, caption.rect));
 }
 
 // A rounded field box: flat inside, so the text on it reads evenly, with a soft light rim that
 // stays within the box.
-void drawFieldBox(QPainter& p, const QRectF& r, const QColor& fill, const QColor& rim) {
+void DrawFieldBox(QPainter& p, const QRectF& r, const QColor& fill, const QColor& rim) {
     QPainterPath shape;
     shape.addRoundedRect(r, 7, 7);
     p.setPen(Qt::NoPen);
@@ -493,20 +493,20 @@ void drawFieldBox(QPainter& p, const QRectF& r, const QColor& fill, const QColor
     QPainterPath inner;
     inner.addRoundedRect(r.adjusted(0.9, 0.9, -0.9, -0.9), 6.2, 6.2);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(withAlpha(rim, 0.85), 1.4));
+    p.setPen(QPen(WithAlpha(rim, 0.85), 1.4));
     p.drawPath(inner);
-    p.setPen(QPen(withAlpha(rim, 0.35), 1));
+    p.setPen(QPen(WithAlpha(rim, 0.35), 1));
     p.drawRoundedRect(r.adjusted(2.3, 2.3, -2.3, -2.3), 5, 5);
 }
 
-void drawRangeBoxes(QPainter& p) {
+void DrawRangeBoxes(QPainter& p) {
     for (const QRectF& r : RangeBoxRects)
-        drawFieldBox(p, r, rgb(RangeBoxColour), QColor(255, 255, 255));
+        DrawFieldBox(p, r, Rgb(RangeBoxColour), QColor(255, 255, 255));
 }
 
-void drawResultBoxes(QPainter& p) {
+void DrawResultBoxes(QPainter& p) {
     for (const QRectF& r : ResultBoxRects)
-        drawFieldBox(p, r, rgb(ResultBoxColour), QColor(232, 255, 255));
+        DrawFieldBox(p, r, Rgb(ResultBoxColour), QColor(232, 255, 255));
 }
 
 // The calculate button's parts, in window coordinates.
@@ -516,11 +516,11 @@ constexpr qreal LensRadius = 11.2;
 constexpr QPointF HandleEnd = MagnifierRect.topLeft() + QPointF(43.2, 45.2);
 constexpr qreal HandleWidth = 5.4;
 
-QPointF handlePoint(qreal distance) {
+QPointF HandlePoint(qreal distance) {
     return LensCentre + QPointF(std::cos(M_PI / 4), std::sin(M_PI / 4)) * distance;
 }
 
-QPainterPath sheetPath() {
+QPainterPath SheetPath() {
     const QPointF o = MagnifierRect.topLeft();
     QPainterPath sheet;
     sheet.moveTo(o + QPointF(1, 1));
@@ -533,22 +533,22 @@ QPainterPath sheetPath() {
 }
 
 // Outline of sheet, glass and handle together: the glows follow it.
-QPainterPath magnifierSilhouette() {
+QPainterPath MagnifierSilhouette() {
     QPainterPath handle;
-    handle.moveTo(handlePoint(LensRadius));
+    handle.moveTo(HandlePoint(LensRadius));
     handle.lineTo(HandleEnd);
     QPainterPathStroker stroker;
     stroker.setWidth(HandleWidth);
     stroker.setCapStyle(Qt::RoundCap);
     QPainterPath lens;
     lens.addEllipse(LensCentre, LensRadius, LensRadius);
-    return sheetPath().united(lens).united(stroker.createStroke(handle)).simplified();
+    return SheetPath().united(lens).united(stroker.createStroke(handle)).simplified();
 }
 
 // A magnifying glass over a written sheet: the calculate button.
-void drawMagnifier(QPainter& p) {
+void DrawMagnifier(QPainter& p) {
     const QPointF o = MagnifierRect.topLeft();
-    const QPainterPath sheet = sheetPath();
+    const QPainterPath sheet = SheetPath();
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 70));
     p.drawPath(sheet.translated(1.2, 1.4));
@@ -574,8 +574,8 @@ void drawMagnifier(QPainter& p) {
     }
 
     // Handle: a steel neck, then a wooden grip.
-    const QPointF neckStart = handlePoint(LensRadius + 0.5);
-    const QPointF gripStart = handlePoint(LensRadius + 3.4);
+    const QPointF neckStart = HandlePoint(LensRadius + 0.5);
+    const QPointF gripStart = HandlePoint(LensRadius + 3.4);
     p.setPen(QPen(QColor(0, 0, 0, 80), HandleWidth + 0.8, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(gripStart + QPointF(0.8, 1), HandleEnd + QPointF(0.6, 0.6));
     p.setPen(QPen(QColor(150, 154, 164), 3.4, Qt::SolidLine, Qt::FlatCap));
@@ -626,18 +626,18 @@ void drawMagnifier(QPainter& p) {
 // Hover: a soft pale halo around the button's outline. Pressed: the same halo brighter, over a wash
 // of light behind the glass. Both fade out before x = 185, so the hover picture's strip beside the
 // narrower pressed picture is plain background and the two join seamlessly.
-void drawMagnifierGlow(QPainter& p, bool pressed) {
-    const QPainterPath outline = magnifierSilhouette();
+void DrawMagnifierGlow(QPainter& p, bool pressed) {
+    const QPainterPath outline = MagnifierSilhouette();
     if (pressed) {
-        radialGlow(p, LensCentre, 24, QColor(236, 246, 255, 150), 0.45);
-        strokeGlow(p, outline, QColor(238, 246, 255, 255), 5, 10);
+        RadialGlow(p, LensCentre, 24, QColor(236, 246, 255, 150), 0.45);
+        StrokeGlow(p, outline, QColor(238, 246, 255, 255), 5, 10);
     } else {
-        strokeGlow(p, outline, QColor(214, 230, 255, 190), 4.6, 10);
+        StrokeGlow(p, outline, QColor(214, 230, 255, 190), 4.6, 10);
     }
 }
 
 // A cartoon portrait in an orange ring.
-void drawAvatar(QPainter& p) {
+void DrawAvatar(QPainter& p) {
     const QPointF c = AvatarRect.center();
     const qreal outer = AvatarRect.width() / 2;
     const qreal inner = outer - 3;
@@ -702,51 +702,51 @@ void drawAvatar(QPainter& p) {
     p.drawEllipse(c, inner, inner);
 }
 
-void drawAvatarGlow(QPainter& p) {
+void DrawAvatarGlow(QPainter& p) {
     const QPointF c = AvatarRect.center();
     const qreal radius = 21;
     QRadialGradient glow(c, radius);
     const QColor pale(255, 236, 200);
-    glow.setColorAt(0, withAlpha(pale, 0.7));
-    glow.setColorAt(17.5 / radius, withAlpha(pale, 0.55));
-    glow.setColorAt(19 / radius, withAlpha(pale, 0.2));
-    glow.setColorAt(1, withAlpha(pale, 0));
+    glow.setColorAt(0, WithAlpha(pale, 0.7));
+    glow.setColorAt(17.5 / radius, WithAlpha(pale, 0.55));
+    glow.setColorAt(19 / radius, WithAlpha(pale, 0.2));
+    glow.setColorAt(1, WithAlpha(pale, 0));
     p.setPen(Qt::NoPen);
     p.setBrush(glow);
     p.drawEllipse(c, radius, radius);
 }
 
-void paintSkin(QPainter& p, unsigned omit = 0) {
+void PaintSkin(QPainter& p, unsigned omit = 0) {
     const auto has = [omit](Element e) {
         return (omit & e) == 0;
     };
-    drawBackground(p);
+    DrawBackground(p);
     if (has(TitleBar))
-        drawTitleBar(p);
+        DrawTitleBar(p);
     if (has(SmallEmblem))
-        drawMakerEmblem(p, SmallEmblemRect);
+        DrawMakerEmblem(p, SmallEmblemRect);
     if (has(Title))
-        drawTitle(p);
+        DrawTitle(p);
     if (has(CloseMark))
-        drawCloseMark(p, false);
+        DrawCloseMark(p, false);
     if (has(EmblemFrame))
-        drawEmblemFrame(p);
+        DrawEmblemFrame(p);
     const Element logos[3] = {Logo1, Logo2, Logo3};
     for (int i = 0; i < 3; ++i)
         if (has(logos[i]))
-            drawPartnerLogo(p, i, LogoRects[i]);
+            DrawPartnerLogo(p, i, LogoRects[i]);
     if (has(Captions))
-        drawCaptions(p);
+        DrawCaptions(p);
     if (has(RangeBoxes))
-        drawRangeBoxes(p);
+        DrawRangeBoxes(p);
     if (has(ResultBoxes))
-        drawResultBoxes(p);
+        DrawResultBoxes(p);
     if (has(Magnifier))
-        drawMagnifier(p);
+        DrawMagnifier(p);
     if (has(Avatar))
-        drawAvatar(p);
+        DrawAvatar(p);
     if (has(Bevel))
-        drawBevel(p);
+        DrawBevel(p);
 }
 
 // Each highlight picture is the skin beneath it, with the lit element drawn in place of the plain
@@ -756,31 +756,31 @@ struct PictureDrawing {
     std::function<void(QPainter&)> paint;
 };
 
-Picture pictureOf(const design::Item& overlay) {
+Picture PictureOf(const design::Item& overlay) {
     return {QString::fromUtf8(overlay.name), overlay.rect};
 }
 
-std::vector<PictureDrawing> drawings() {
+std::vector<PictureDrawing> Drawings() {
     const auto enlarged = [](int index, const design::Item& overlay) {
-        return PictureDrawing{pictureOf(overlay), [index, rect = overlay.rect](QPainter& p) {
-                                  paintSkin(p);
-                                  drawEnlargedLogo(p, index, rect);
+        return PictureDrawing{PictureOf(overlay), [index, rect = overlay.rect](QPainter& p) {
+                                  PaintSkin(p);
+                                  DrawEnlargedLogo(p, index, rect);
                               }};
     };
     const auto litLogo = [](int index, const design::Item& overlay) {
         const Element logos[3] = {Logo1, Logo2, Logo3};
-        return PictureDrawing{pictureOf(overlay), [index, element = logos[index]](QPainter& p) {
-                                  paintSkin(p, element);
+        return PictureDrawing{PictureOf(overlay), [index, element = logos[index]](QPainter& p) {
+                                  PaintSkin(p, element);
                                   const QRectF lit =
                                       LogoRects[index].translated(LitLogoShift[index]);
-                                  drawLogoHalo(p, lit);
-                                  drawPartnerLogo(p, index, lit);
+                                  DrawLogoHalo(p, lit);
+                                  DrawPartnerLogo(p, index, lit);
                               }};
     };
     return {
         {{QStringLiteral("skin"), SkinRect},
          [](QPainter& p) {
-             paintSkin(p);
+             PaintSkin(p);
          }},
         enlarged(0, design::Named("Image1")),
         enlarged(1, design::Named("Image2")),
@@ -788,44 +788,44 @@ std::vector<PictureDrawing> drawings() {
         litLogo(0, design::Named("Image7")),
         litLogo(1, design::Named("Image8")),
         litLogo(2, design::Named("Image9")),
-        {pictureOf(design::Named("Image13")),
+        {PictureOf(design::Named("Image13")),
          [](QPainter& p) {
-             paintSkin(p, CloseMark);
-             drawCloseHighlight(p);
-             drawCloseMark(p, true);
+             PaintSkin(p, CloseMark);
+             DrawCloseHighlight(p);
+             DrawCloseMark(p, true);
          }},
-        {pictureOf(design::Named("Image14")),
+        {PictureOf(design::Named("Image14")),
          [](QPainter& p) {
-             paintSkin(p, Avatar);
-             drawAvatarGlow(p);
-             drawAvatar(p);
+             PaintSkin(p, Avatar);
+             DrawAvatarGlow(p);
+             DrawAvatar(p);
          }},
-        {pictureOf(design::Named("Image15")),
+        {PictureOf(design::Named("Image15")),
          [](QPainter& p) {
-             paintSkin(p, Magnifier);
-             drawMagnifierGlow(p, false);
-             drawMagnifier(p);
+             PaintSkin(p, Magnifier);
+             DrawMagnifierGlow(p, false);
+             DrawMagnifier(p);
          }},
-        {pictureOf(design::Named("Image16")),
+        {PictureOf(design::Named("Image16")),
          [](QPainter& p) {
-             paintSkin(p, Magnifier);
-             drawMagnifierGlow(p, true);
-             drawMagnifier(p);
+             PaintSkin(p, Magnifier);
+             DrawMagnifierGlow(p, true);
+             DrawMagnifier(p);
          }},
     };
 }
 
 } // namespace
 
-std::vector<Picture> pictures() {
+std::vector<Picture> Pictures() {
     std::vector<Picture> result;
-    for (const PictureDrawing& d : drawings())
+    for (const PictureDrawing& d : Drawings())
         result.push_back(d.picture);
     return result;
 }
 
-QImage renderPicture(const QString& name, int scale) {
-    for (const PictureDrawing& d : drawings()) {
+QImage RenderPicture(const QString& name, int scale) {
+    for (const PictureDrawing& d : Drawings()) {
         if (d.picture.name != name)
             continue;
         QImage image(d.picture.rect.size() * scale, QImage::Format_RGB32);
@@ -841,17 +841,17 @@ QImage renderPicture(const QString& name, int scale) {
     return {};
 }
 
-QImage renderIcon(int size) {
+QImage RenderIcon(int size) {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    drawAppIcon(p, size);
+    DrawAppIcon(p, size);
     p.end();
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
-QStringList requiredFontFamilies() {
+QStringList RequiredFontFamilies() {
     return {SansFamily};
 }
 

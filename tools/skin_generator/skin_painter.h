@@ -28,16 +28,16 @@ struct Picture {
 };
 
 // The skin first, then the ten highlight pictures in the order they are hidden.
-std::vector<Picture> pictures();
+std::vector<Picture> Pictures();
 
 // Draws the named picture with `scale` device pixels per window pixel; opaque.
-QImage renderPicture(const QString& name, int scale);
+QImage RenderPicture(const QString& name, int scale);
 
 // The program icon, drawn for a square of `size` pixels, with transparent corners.
-QImage renderIcon(int size);
+QImage RenderIcon(int size);
 
 // Font families the drawing needs; the generator refuses to draw when one is missing, so the
 // pictures never depend on whichever face fontconfig would substitute.
-QStringList requiredFontFamilies();
+QStringList RequiredFontFamilies();
 
 } // namespace lgc::skin
