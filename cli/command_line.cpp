@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "command_line.h"
+#include "cli/command_line.h"
 
 #include "core/filling_table.h"
 #include "core/gas_report.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gas_table.h"
-#include "number_text.h"
+#include "core/gas_table.h"
+#include "core/number_text.h"
 
 #include <string>
 #include <string_view>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "filling_table.h"
+#include "core/filling_table.h"
 
-#include "gas_report.h"
-#include "number_text.h"
+#include "core/gas_report.h"
+#include "core/number_text.h"
 
 #include <algorithm>
 #include <cmath>

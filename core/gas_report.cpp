@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "gas_report.h"
+#include "core/gas_report.h"
 
-#include "gas_table.h"
+#include "core/gas_table.h"
 
 namespace lgc {
 

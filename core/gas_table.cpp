@@ -1,4 +1,4 @@
-#include "gas_table.h"
+#include "core/gas_table.h"
 
 #include <algorithm>
 

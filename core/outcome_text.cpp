@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "outcome_text.h"
+#include "core/outcome_text.h"
 
-#include "gas_table.h"
-#include "number_text.h"
+#include "core/gas_table.h"
+#include "core/number_text.h"
 
 namespace lgc {
 

@@ -1,7 +1,7 @@
-#include "accessibility.h"
+#include "ui/accessibility.h"
 
-#include "form1.h"
-#include "windowless_item.h"
+#include "ui/form1.h"
+#include "ui/windowless_item.h"
 
 #include <QAccessibleWidget>
 

@@ -1,10 +1,10 @@
-#include "form1.h"
+#include "ui/form1.h"
 
-#include "accessibility.h"
-#include "pictures.h"
-#include "platform/window_place.h"
-#include "platform/window_style.h"
-#include "windowless_item.h"
+#include "ui/accessibility.h"
+#include "ui/pictures.h"
+#include "ui/platform/window_place.h"
+#include "ui/platform/window_style.h"
+#include "ui/windowless_item.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "skin_picture.h"
+#include "ui/skin_picture.h"
 #include "ui/window_design.h"
 
 #include <QWidget>

@@ -1,9 +1,9 @@
 // The drag strip, the close mark and the four links. None of them hides a highlight or touches
 // a field.
 
-#include "form1.h"
-#include "platform/module1.h"
-#include "platform/web_links.h"
+#include "ui/form1.h"
+#include "ui/platform/module1.h"
+#include "ui/platform/web_links.h"
 
 #include <QCoreApplication>
 

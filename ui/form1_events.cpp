@@ -2,8 +2,8 @@
 // of every item is taken by the item and dropped: picking a gas or typing changes no other
 // field by itself.
 
-#include "form1.h"
-#include "windowless_item.h"
+#include "ui/form1.h"
+#include "ui/windowless_item.h"
 
 namespace lgc {
 

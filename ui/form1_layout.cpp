@@ -2,10 +2,10 @@
 // is made, and the focus order of the two inputs.
 
 #include "core/gas_table.h"
-#include "form1.h"
-#include "form1_look.h"
-#include "pictures.h"
-#include "windowless_item.h"
+#include "ui/form1.h"
+#include "ui/form1_look.h"
+#include "ui/pictures.h"
+#include "ui/windowless_item.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window_face.h"
+#include "ui/window_face.h"
 
 #include <QColor>
 #include <QFont>

@@ -2,8 +2,8 @@
 // bare skin puts all lights out. Nothing reacts to the pointer leaving a hot spot and nothing
 // is timed, so a light stays on until the pointer next moves over the bare skin.
 
-#include "form1.h"
-#include "windowless_item.h"
+#include "ui/form1.h"
+#include "ui/windowless_item.h"
 
 namespace lgc {
 

@@ -1,7 +1,7 @@
-#include "command_line.h"
-#include "display_check.h"
-#include "form1.h"
-#include "start.h"
+#include "cli/command_line.h"
+#include "ui/display_check.h"
+#include "ui/form1.h"
+#include "ui/start.h"
 
 #include <QApplication>
 

@@ -1,13 +1,13 @@
 // The range fields and the result fields: what is read from the inputs, what the core is asked
 // and what is written back.
 
-#include "accessibility.h"
 #include "core/calculation.h"
 #include "core/gas_table.h"
 #include "core/outcome_text.h"
-#include "form1.h"
-#include "form1_look.h"
-#include "windowless_item.h"
+#include "ui/accessibility.h"
+#include "ui/form1.h"
+#include "ui/form1_look.h"
+#include "ui/windowless_item.h"
 
 #include <QComboBox>
 #include <QLineEdit>

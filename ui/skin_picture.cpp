@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "skin_picture.h"
+#include "ui/skin_picture.h"
 
-#include "pictures.h"
+#include "ui/pictures.h"
 
 #include <QPainter>
 #include <QResource>

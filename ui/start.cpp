@@ -1,8 +1,8 @@
-#include "start.h"
+#include "ui/start.h"
 
-#include "form1.h"
-#include "form1_look.h"
-#include "platform/window_style.h"
+#include "ui/form1.h"
+#include "ui/form1_look.h"
+#include "ui/platform/window_style.h"
 
 #include <QApplication>
 

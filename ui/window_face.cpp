@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window_face.h"
+#include "ui/window_face.h"
 
 #include <QByteArray>
 #include <QFontDatabase>

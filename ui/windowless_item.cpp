@@ -1,4 +1,4 @@
-#include "windowless_item.h"
+#include "ui/windowless_item.h"
 
 #include <QMouseEvent>
 

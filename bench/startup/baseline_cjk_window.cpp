@@ -1,7 +1,7 @@
 // The second baseline: the bare window of baseline_window.cpp with its one label in the window's
 // Chinese face, showing what the calculator shows at start in that face. The difference to the
 // first baseline is what the face itself costs, whatever program shows it.
-#include "first_paint_probe.h"
+#include "bench/startup/first_paint_probe.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,5 +1,5 @@
 // The baseline: a bare frameless 316 x 443 Qt window with one label.
-#include "first_paint_probe.h"
+#include "bench/startup/first_paint_probe.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // The calculator as its program starts it, ending at its first painted frame.
-#include "first_paint_probe.h"
-#include "form1.h"
-#include "start.h"
+#include "bench/startup/first_paint_probe.h"
+#include "ui/form1.h"
+#include "ui/start.h"
 
 #include <QApplication>
 

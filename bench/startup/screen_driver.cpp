@@ -13,7 +13,7 @@
 // Usage: screen_driver ROUNDS PROGRAM... (DISPLAY names an X server with the window manager
 // running; the first program is the one the others are divided by; a program's arguments follow
 // its name, separated by blanks, in the same word: "bench_startup_baseline --keep-open")
-#include "rounds.h"
+#include "bench/startup/rounds.h"
 
 #include <algorithm>
 #include <chrono>

@@ -3,7 +3,7 @@
 // to the first. For a platform without a screen to watch, such as offscreen; screen_driver
 // watches a real X screen.
 // Usage: startup_driver RUNS BASELINE PROGRAM...
-#include "rounds.h"
+#include "bench/startup/rounds.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,6 +1,6 @@
 // The pointer path of the real window, offscreen: one bare-skin move, one calculate click, and
 // the repaints that moves over the bare skin cause while nothing changes.
-#include "form1.h"
+#include "ui/form1.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "core/calculation.h"
 #include "core/gas_table.h"
-#include "reference_data/reference_data.h"
+#include "tools/reference_data/reference_data.h"
 
 #include <QtTest>
 #include <cmath>

@@ -1,9 +1,9 @@
 // The shipped program's start, plus the window probe on the socket named by LGC_PROBE_SOCKET.
 // Built for the desktop test only.
 
-#include "form1.h"
-#include "start.h"
-#include "window_probe.h"
+#include "tests/desktop/window_probe.h"
+#include "ui/form1.h"
+#include "ui/start.h"
 
 #include <QApplication>
 #include <cstdio>

@@ -1,5 +1,5 @@
-#include "platform/web_links.h"
 #include "tests/support/url_recorder.h"
+#include "ui/platform/web_links.h"
 
 #include <QList>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "platform/module1.h"
+#include "ui/platform/module1.h"
 
 #include <QCursor>
 #include <QMouseEvent>

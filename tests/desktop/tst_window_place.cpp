@@ -2,8 +2,8 @@
 // Where the window opens: at its fixed place wherever its title strip is on the screen, else
 // moved just far enough onto the screen's available area to be reached and dragged.
 
-#include "form1.h"
-#include "platform/window_place.h"
+#include "ui/form1.h"
+#include "ui/platform/window_place.h"
 
 #include <QApplication>
 #include <QScreen>

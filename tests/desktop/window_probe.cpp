@@ -1,4 +1,4 @@
-#include "window_probe.h"
+#include "tests/desktop/window_probe.h"
 
 #include <QApplication>
 #include <QComboBox>

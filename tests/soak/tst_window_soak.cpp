@@ -3,10 +3,10 @@
 // move over the bare skin, and what the result fields show given the last calculate click.
 #include "core/calculation.h"
 #include "core/gas_table.h"
-#include "form1.h"
 #include "tests/support/published_layout.h"
 #include "tests/support/url_recorder.h"
 #include "tests/support/utf8.h"
+#include "ui/form1.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -3,9 +3,9 @@
 // what they show and announce each change of it; every hot spot but the drag strip can be pressed,
 // the calculate button the way the pointer would; the highlight pictures are not listed.
 
-#include "platform/web_links.h"
 #include "tests/support/url_recorder.h"
-#include "window_fixture.h"
+#include "tests/ui/window_fixture.h"
+#include "ui/platform/web_links.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -2,7 +2,7 @@
 // status 0, whatever the window shows.
 
 #include "tests/support/url_recorder.h"
-#include "window_fixture.h"
+#include "tests/ui/window_fixture.h"
 
 #include <QApplication>
 #include <QCloseEvent>

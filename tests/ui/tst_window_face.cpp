@@ -3,9 +3,9 @@
 // window draws every such text from it, with or without the installed face, and it draws
 // exactly as the installed face does.
 
-#include "form1_look.h"
-#include "window_face.h"
-#include "window_fixture.h"
+#include "tests/ui/window_fixture.h"
+#include "ui/form1_look.h"
+#include "ui/window_face.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

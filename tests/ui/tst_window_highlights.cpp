@@ -3,7 +3,7 @@
 
 #include "tests/support/published_layout.h"
 #include "tests/support/url_recorder.h"
-#include "window_fixture.h"
+#include "tests/ui/window_fixture.h"
 
 #include <QApplication>
 #include <QtTest>

@@ -1,9 +1,9 @@
 // The link hot spots open their pages, the drag strip moves the window with any button, and
 // neither touches the fields.
 
-#include "platform/web_links.h"
 #include "tests/support/url_recorder.h"
-#include "window_fixture.h"
+#include "tests/ui/window_fixture.h"
+#include "ui/platform/web_links.h"
 
 #include <QAccessible>
 #include <QApplication>

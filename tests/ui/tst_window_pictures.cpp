@@ -1,8 +1,8 @@
 // The skin, the highlight pictures and the icon, at one and at two device pixels per window
 // pixel (this test also runs with QT_SCALE_FACTOR=2).
 
-#include "pictures.h"
-#include "window_fixture.h"
+#include "tests/ui/window_fixture.h"
+#include "ui/pictures.h"
 
 #include <QApplication>
 #include <QImage>

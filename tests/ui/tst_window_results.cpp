@@ -1,7 +1,7 @@
 // The range fields and the calculate click: what is read, when, and what the fields show for
 // each way a calculation can end.
 
-#include "window_fixture.h"
+#include "tests/ui/window_fixture.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

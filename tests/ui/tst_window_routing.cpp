@@ -1,7 +1,7 @@
 // Where pointer movement goes: to the front-most visible item under the pointer, and to the
 // window itself, which refreshes the range and puts the lights out, only over the bare skin.
 
-#include "window_fixture.h"
+#include "tests/ui/window_fixture.h"
 
 #include <QApplication>
 #include <QtTest>

@@ -3,8 +3,8 @@
 
 #include "core/gas_table.h"
 #include "tests/support/published_layout.h"
-#include "window_face.h"
-#include "window_fixture.h"
+#include "tests/ui/window_fixture.h"
+#include "ui/window_face.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

@@ -1,7 +1,7 @@
 // Writes docs/data-accuracy.md from the reference densities, the published constants and the
 // built-in table.
 // Usage: lgc_data_accuracy REFERENCE_CSV CONSTANTS_CSV OUTPUT_MD
-#include "reference_data/reference_data.h"
+#include "tools/reference_data/reference_data.h"
 
 #include <exception>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "reference_data.h"
+#include "tools/reference_data/reference_data.h"
 
 #include "core/calculation.h"
 

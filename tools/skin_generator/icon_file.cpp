@@ -1,4 +1,4 @@
-#include "icon_file.h"
+#include "tools/skin_generator/icon_file.h"
 
 #include <QBuffer>
 #include <QDataStream>

@@ -1,7 +1,7 @@
 // Writes the skin, the highlight pictures (each at 1x and 2x) and the program icon into a folder:
 //     lgc_skin_generator OUTPUT_DIR
-#include "icon_file.h"
-#include "skin_painter.h"
+#include "tools/skin_generator/icon_file.h"
+#include "tools/skin_generator/skin_painter.h"
 
 #include <QDir>
 #include <QFile>

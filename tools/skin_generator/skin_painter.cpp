@@ -1,4 +1,4 @@
-#include "skin_painter.h"
+#include "tools/skin_generator/skin_painter.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -1,6 +1,6 @@
-#include "platform/module1.h"
+#include "ui/platform/module1.h"
 
-#include "platform/window_move_by_hand.h"
+#include "ui/platform/window_move_by_hand.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -10,7 +10,7 @@
 #include <QWindow>
 
 #ifdef LGC_HAVE_XCB
-#include "platform/x11_window_move.h"
+#include "ui/platform/x11_window_move.h"
 #endif
 
 namespace lgc {

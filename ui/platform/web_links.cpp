@@ -1,4 +1,4 @@
-#include "platform/web_links.h"
+#include "ui/platform/web_links.h"
 
 #include <QDesktopServices>
 

@@ -1,4 +1,4 @@
-#include "platform/window_move_by_hand.h"
+#include "ui/platform/window_move_by_hand.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -7,7 +7,7 @@
 #include <QWidget>
 
 #ifdef LGC_HAVE_XCB
-#include "platform/x11_window_move.h"
+#include "ui/platform/x11_window_move.h"
 #endif
 
 namespace lgc::detail {

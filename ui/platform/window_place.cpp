@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/window_place.h"
+#include "ui/platform/window_place.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,8 +1,8 @@
-#include "platform/window_style.h"
+#include "ui/platform/window_style.h"
 
 #ifdef LGC_HAVE_XCB
-#include "platform/x11.h"
-#include "platform/x11_taskbar_hint.h"
+#include "ui/platform/x11.h"
+#include "ui/platform/x11_taskbar_hint.h"
 #endif
 
 #include <QGuiApplication>

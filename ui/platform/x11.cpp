@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/x11.h"
+#include "ui/platform/x11.h"
 
 #include <QGuiApplication>
 #include <QWidget>

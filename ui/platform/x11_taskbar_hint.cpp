@@ -1,6 +1,6 @@
-#include "platform/x11_taskbar_hint.h"
+#include "ui/platform/x11_taskbar_hint.h"
 
-#include "platform/x11.h"
+#include "ui/platform/x11.h"
 
 #include <algorithm>
 

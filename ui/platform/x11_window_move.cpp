@@ -1,6 +1,6 @@
-#include "platform/x11_window_move.h"
+#include "ui/platform/x11_window_move.h"
 
-#include "platform/x11.h"
+#include "ui/platform/x11.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
