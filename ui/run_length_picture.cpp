@@ -101,7 +101,7 @@ RunLengthPicture::RunLengthPicture(const uchar* data, qsizetype size) {
 }
 
 QImage RunLengthPicture::Rows(int first, int last) const {
-    if (isNull() || first < 0 || last >= height_ || last < first) {
+    if (IsNull() || first < 0 || last >= height_ || last < first) {
         return {};
     }
     QImage band(width_, last - first + 1, QImage::Format_RGB32);
@@ -115,7 +115,7 @@ QImage RunLengthPicture::Rows(int first, int last) const {
 }
 
 void RunLengthPicture::Draw(QPainter& painter, const QRect& area) const {
-    const QRect rows = area.intersected(QRect(QPoint(0, 0), size()));
+    const QRect rows = area.intersected(QRect(QPoint(0, 0), Size()));
     for (int y = rows.top(); y <= rows.bottom(); y += BandRows) {
         const int last = std::min(y + BandRows - 1, rows.bottom());
         painter.drawImage(QPoint(0, y), Rows(y, last));

@@ -27,8 +27,8 @@ public:
     // that do not fill their rows exactly).
     RunLengthPicture(const uchar* data, qsizetype size);
 
-    bool isNull() const { return width_ == 0; }
-    QSize size() const { return {width_, height_}; }
+    bool IsNull() const { return width_ == 0; }
+    QSize Size() const { return {width_, height_}; }
 
     // The rows `first` to `last` (both included, within the picture), decoded.
     QImage Rows(int first, int last) const;

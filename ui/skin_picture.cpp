@@ -16,14 +16,14 @@ SkinPicture SkinPicture::Load(qreal devicePixelRatio) {
             skin.runs_ = RunLengthPicture(resource.data(), resource.size());
         }
     }
-    if (skin.runs_.isNull()) {
+    if (skin.runs_.IsNull()) {
         skin.pixmap_ = LoadSkinPicture(QStringLiteral("skin"), devicePixelRatio);
     }
     return skin;
 }
 
 void SkinPicture::Draw(QPainter& painter, const QRect& area) const {
-    if (!runs_.isNull()) {
+    if (!runs_.IsNull()) {
         runs_.Draw(painter, area);
     } else {
         painter.drawPixmap(0, 0, pixmap_);

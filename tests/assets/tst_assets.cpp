@@ -23,21 +23,21 @@ constexpr QRgb RangeGrey = qRgb(228, 228, 228);
 constexpr QRgb ResultCyan = qRgb(129, 255, 254);
 constexpr QRgb White = qRgb(255, 255, 255);
 
-QString resourcePath(const QString& name, int scale) {
+QString ResourcePath(const QString& name, int scale) {
     return QStringLiteral(":/assets/%1%2.png").arg(name, scale == 2 ? QStringLiteral("@2x") : "");
 }
 
-QImage picture(const QString& name, int scale) {
-    return QImage(resourcePath(name, scale)).convertToFormat(QImage::Format_RGB32);
+QImage Picture(const QString& name, int scale) {
+    return QImage(ResourcePath(name, scale)).convertToFormat(QImage::Format_RGB32);
 }
 
-QString hex(QRgb c) {
+QString Hex(QRgb c) {
     return QStringLiteral("#%1").arg(c & 0xffffff, 6, 16, QLatin1Char('0'));
 }
 
 // Bounding box, in window coordinates, of the pure white pixels inside `area` of a picture that
 // lies at `origin` in the window.
-QRect whiteBounds(const QImage& image, QPoint origin, int scale, QRect area) {
+QRect WhiteBounds(const QImage& image, QPoint origin, int scale, QRect area) {
     QRect bounds;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x) {
@@ -48,12 +48,12 @@ QRect whiteBounds(const QImage& image, QPoint origin, int scale, QRect area) {
     return bounds;
 }
 
-int luminance(QRgb c) {
+int Luminance(QRgb c) {
     return qGray(c);
 }
 
 // Bounding box, in device pixels, of the pixels inside `area` that differ from `ground`.
-QRect inkBounds(const QImage& image, QRect area, QRgb ground) {
+QRect InkBounds(const QImage& image, QRect area, QRgb ground) {
     QRect bounds;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
@@ -93,10 +93,10 @@ void TestAssets::every_picture_is_embedded_at_its_size_data() {
     QTest::addColumn<QSize>("size");
     for (int scale : {1, 2}) {
         QTest::newRow(qPrintable(QStringLiteral("skin @%1x").arg(scale)))
-            << resourcePath(QStringLiteral("skin"), scale) << published::SkinSize * scale;
+            << ResourcePath(QStringLiteral("skin"), scale) << published::SkinSize * scale;
         for (const published::Overlay& o : published::Overlays)
             QTest::newRow(qPrintable(QStringLiteral("%1 @%2x").arg(o.name).arg(scale)))
-                << resourcePath(o.name, scale) << o.rect.size() * scale;
+                << ResourcePath(o.name, scale) << o.rect.size() * scale;
     }
     for (int size : {16, 24, 32, 48, 64, 128, 256})
         QTest::newRow(qPrintable(QStringLiteral("icon %1").arg(size)))
@@ -156,11 +156,11 @@ void TestAssets::skin_shows_each_element_in_its_colour() {
     QFETCH(int, scale);
     QFETCH(QPoint, at);
     QFETCH(QRgb, colour);
-    const QImage skin = picture(QStringLiteral("skin"), scale);
+    const QImage skin = Picture(QStringLiteral("skin"), scale);
     // Every device pixel of the window pixel, so a half-pixel shift at 2x is caught too.
     for (int dy = 0; dy < scale; ++dy)
         for (int dx = 0; dx < scale; ++dx)
-            QCOMPARE(hex(skin.pixel(at * scale + QPoint(dx, dy))), hex(colour));
+            QCOMPARE(Hex(skin.pixel(at * scale + QPoint(dx, dy))), Hex(colour));
 }
 
 void TestAssets::drawn_elements_fill_exactly_their_boxes_data() {
@@ -176,10 +176,10 @@ void TestAssets::drawn_elements_fill_exactly_their_boxes() {
     QFETCH(QRect, expected);
     QFETCH(QRgb, ground);
     const QRect around = expected.adjusted(-4, -4, 4, 4);
-    QCOMPARE(inkBounds(picture(QStringLiteral("skin"), 1), around, ground), expected);
+    QCOMPARE(InkBounds(Picture(QStringLiteral("skin"), 1), around, ground), expected);
     // At 2x an edge that barely touches a window pixel may leave its outer device pixel blank.
     const QRect doubled(expected.topLeft() * 2, expected.size() * 2);
-    const QRect ink = inkBounds(picture(QStringLiteral("skin"), 2),
+    const QRect ink = InkBounds(Picture(QStringLiteral("skin"), 2),
                                 QRect(around.topLeft() * 2, around.size() * 2), ground);
     QVERIFY2(doubled.contains(ink) && ink.adjusted(-1, -1, 1, 1).contains(doubled),
              qPrintable(QStringLiteral("%1,%2 %3x%4")
@@ -204,9 +204,9 @@ void TestAssets::bevel_lines_frame_the_face() {
     QFETCH(QPoint, at);
     QFETCH(bool, light);
     for (int scale : {1, 2}) {
-        const int value = luminance(picture(QStringLiteral("skin"), scale).pixel(at * scale));
-        const int bar = luminance(TitleBar);
-        const int background = luminance(Background);
+        const int value = Luminance(Picture(QStringLiteral("skin"), scale).pixel(at * scale));
+        const int bar = Luminance(TitleBar);
+        const int background = Luminance(Background);
         if (light)
             QVERIFY2(value > background + 30, qPrintable(QString::number(value)));
         else
@@ -239,7 +239,7 @@ void TestAssets::white_logo_tiles_lie_where_their_hot_spots_are() {
     QFETCH(QRect, area);
     QFETCH(QRect, tile);
     for (int scale : {1, 2})
-        QCOMPARE(whiteBounds(picture(name, scale), origin, scale, area), tile);
+        QCOMPARE(WhiteBounds(Picture(name, scale), origin, scale, area), tile);
 }
 
 void TestAssets::overlay_edges_equal_the_skin_beneath_data() {
@@ -258,8 +258,8 @@ void TestAssets::overlay_edges_equal_the_skin_beneath() {
     QFETCH(QString, name);
     QFETCH(QRect, rect);
     QFETCH(int, scale);
-    const QImage skin = picture(QStringLiteral("skin"), scale);
-    const QImage overlay = picture(name, scale);
+    const QImage skin = Picture(QStringLiteral("skin"), scale);
+    const QImage overlay = Picture(name, scale);
     const QRect inner = QRect(QPoint(0, 0), overlay.size()).adjusted(scale, scale, -scale, -scale);
     for (int y = 0; y < overlay.height(); ++y)
         for (int x = 0; x < overlay.width(); ++x) {
@@ -270,7 +270,7 @@ void TestAssets::overlay_edges_equal_the_skin_beneath() {
                 QFAIL(qPrintable(QStringLiteral("device pixel %1,%2 is %3, skin has %4")
                                      .arg(x)
                                      .arg(y)
-                                     .arg(hex(overlay.pixel(x, y)), hex(beneath))));
+                                     .arg(Hex(overlay.pixel(x, y)), Hex(beneath))));
         }
 }
 
@@ -290,13 +290,13 @@ void TestAssets::lighting_overlay_edges_carry_the_colour_around_them() {
     QFETCH(QString, name);
     QFETCH(QRgb, colour);
     for (int scale : {1, 2}) {
-        const QImage overlay = picture(name, scale);
+        const QImage overlay = Picture(name, scale);
         const int w = overlay.width() - 1;
         const int h = overlay.height() - 1;
         const QPoint samples[] = {{0, 0},     {w, 0},     {0, h},     {w, h},
                                   {w / 2, 0}, {w / 2, h}, {0, h / 2}, {w, h / 2}};
         for (const QPoint& at : samples)
-            QCOMPARE(hex(overlay.pixel(at)), hex(colour));
+            QCOMPARE(Hex(overlay.pixel(at)), Hex(colour));
     }
 }
 
@@ -310,14 +310,14 @@ void TestAssets::pressed_picture_joins_the_hover_strip_seamlessly_data() {
 
 void TestAssets::pressed_picture_joins_the_hover_strip_seamlessly() {
     QFETCH(int, scale);
-    const QImage hover = picture(QStringLiteral("Image15"), scale);
-    const QImage pressed = picture(QStringLiteral("Image16"), scale);
+    const QImage hover = Picture(QStringLiteral("Image15"), scale);
+    const QImage pressed = Picture(QStringLiteral("Image16"), scale);
     // From the pressed picture's last window column to the hover picture's end.
     for (int y = 0; y < hover.height(); ++y) {
         for (int x = pressed.width() - scale; x < hover.width(); ++x) {
             if (x < pressed.width())
-                QCOMPARE(hex(pressed.pixel(x, y)), hex(Background));
-            QCOMPARE(hex(hover.pixel(x, y)), hex(Background));
+                QCOMPARE(Hex(pressed.pixel(x, y)), Hex(Background));
+            QCOMPARE(Hex(hover.pixel(x, y)), Hex(Background));
         }
     }
 }

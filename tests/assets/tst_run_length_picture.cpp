@@ -26,7 +26,7 @@ QImage Pattern(int width, int height, int colours) {
 }
 
 QImage Drawn(const lgc::RunLengthPicture& picture, const QRect& area) {
-    QImage canvas(picture.size(), QImage::Format_RGB32);
+    QImage canvas(picture.Size(), QImage::Format_RGB32);
     canvas.fill(Qt::magenta);
     QPainter painter(&canvas);
     picture.Draw(painter, area);
@@ -63,12 +63,12 @@ private slots:
         const QResource resource(QStringLiteral(":/runs/skin.runs"));
         QVERIFY(resource.isValid());
         const lgc::RunLengthPicture skin(resource.data(), resource.size());
-        QVERIFY(!skin.isNull());
+        QVERIFY(!skin.IsNull());
         const QImage png =
             QImage(QStringLiteral(":/assets/skin.png")).convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(skin.size(), png.size());
-        QCOMPARE(skin.Rows(0, skin.size().height() - 1), png);
-        QCOMPARE(Drawn(skin, QRect(QPoint(0, 0), skin.size())), png);
+        QCOMPARE(skin.Size(), png.size());
+        QCOMPARE(skin.Rows(0, skin.Size().height() - 1), png);
+        QCOMPARE(Drawn(skin, QRect(QPoint(0, 0), skin.Size())), png);
     }
 
     void a_picture_comes_back_as_it_went_in_data() {
@@ -84,7 +84,7 @@ private slots:
         QFETCH(QImage, image);
         const Stored stored(lgc::EncodeRunLengthPicture(image));
         const lgc::RunLengthPicture picture = stored.Picture();
-        QVERIFY(!picture.isNull());
+        QVERIFY(!picture.IsNull());
         QCOMPARE(picture.Rows(0, image.height() - 1), image);
     }
 
@@ -130,7 +130,7 @@ private slots:
         image.fill(qRgb(9, 9, 9));
         image.setPixel(2, 1, qRgb(1, 2, 3));
         const QByteArray good = lgc::EncodeRunLengthPicture(image);
-        QVERIFY(Stored(good).Picture().size() == QSize(3, 2));
+        QVERIFY(Stored(good).Picture().Size() == QSize(3, 2));
         const qsizetype rows = 16, lengths = 16 + 3 * 4 + 3 * 4;
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("another mark") << WithWord(good, 0, 0x3150474C);
@@ -148,7 +148,7 @@ private slots:
 
     void bytes_that_are_not_such_a_picture_are_refused() {
         QFETCH(QByteArray, bytes);
-        QVERIFY(Stored(bytes).Picture().isNull());
+        QVERIFY(Stored(bytes).Picture().IsNull());
     }
 };
 

@@ -27,7 +27,7 @@ public:
         std::setlocale(LC_ALL, saved_.c_str());
         std::locale::global(std::locale::classic());
     }
-    bool ok() const { return ok_; }
+    bool Ok() const { return ok_; }
 
 private:
     std::string saved_;
@@ -120,7 +120,7 @@ void NumberTextTest::parsing_accepts_decimal_numbers_only() {
     QFETCH(bool, valid);
     QFETCH(double, value);
     const LocaleScope scope(locale.constData());
-    QVERIFY2(scope.ok(), "locale missing: scripts/setup-deps.sh generates it");
+    QVERIFY2(scope.Ok(), "locale missing: scripts/setup-deps.sh generates it");
     const std::optional<double> parsed = ParseTemperatureText(View(text));
     QCOMPARE(parsed.has_value(), valid);
     if (valid) {
@@ -172,7 +172,7 @@ void NumberTextTest::formatting_rounds_the_exact_binary_value() {
     QFETCH(int, decimals);
     QFETCH(QByteArray, text);
     const LocaleScope scope(locale.constData());
-    QVERIFY2(scope.ok(), "locale missing: scripts/setup-deps.sh generates it");
+    QVERIFY2(scope.Ok(), "locale missing: scripts/setup-deps.sh generates it");
     const std::string formatted = FormatFixed(value, decimals);
     QCOMPARE(QByteArray::fromStdString(formatted), text);
 }

@@ -33,9 +33,9 @@ struct DragFixture {
         window.move(477, 140);
         window.show();
     }
-    QWindow* handle() const { return window.windowHandle(); }
+    QWindow* Handle() const { return window.windowHandle(); }
     // Local position in the window of a global pointer position; the window moves meanwhile.
-    QPoint local(QPoint global) const { return handle()->mapFromGlobal(global); }
+    QPoint Local(QPoint global) const { return Handle()->mapFromGlobal(global); }
 };
 
 } // namespace
@@ -61,42 +61,42 @@ private slots:
         QFETCH(Qt::MouseButton, button);
         QFETCH(Qt::MouseButton, otherButton);
         DragFixture f;
-        QVERIFY(QTest::qWaitForWindowExposed(f.handle()));
+        QVERIFY(QTest::qWaitForWindowExposed(f.Handle()));
         const QPoint startWindow = f.window.pos();
-        const QPoint press = f.handle()->mapToGlobal(QPoint(40, 12));
+        const QPoint press = f.Handle()->mapToGlobal(QPoint(40, 12));
         // The move measures from where the platform puts the pointer, and the offscreen
         // pointer does not follow synthetic events by itself.
         QCursor::setPos(press);
 
-        QTest::mousePress(f.handle(), button, {}, f.local(press));
-        QTest::mouseMove(f.handle(), f.local(press + QPoint(5, 3)));
+        QTest::mousePress(f.Handle(), button, {}, f.Local(press));
+        QTest::mouseMove(f.Handle(), f.Local(press + QPoint(5, 3)));
         QCOMPARE(f.window.pos(), startWindow + QPoint(5, 3));
-        QTest::mouseMove(f.handle(), f.local(press + QPoint(-120, 260)));
+        QTest::mouseMove(f.Handle(), f.Local(press + QPoint(-120, 260)));
         QCOMPARE(f.window.pos(), startWindow + QPoint(-120, 260));
 
         // Another button pressed and released on the way neither ends nor restarts the move.
-        QTest::mousePress(f.handle(), otherButton, {}, f.local(press + QPoint(-120, 260)));
-        QTest::mouseRelease(f.handle(), otherButton, {}, f.local(press + QPoint(-120, 260)));
-        QTest::mouseMove(f.handle(), f.local(press + QPoint(30, 40)));
+        QTest::mousePress(f.Handle(), otherButton, {}, f.Local(press + QPoint(-120, 260)));
+        QTest::mouseRelease(f.Handle(), otherButton, {}, f.Local(press + QPoint(-120, 260)));
+        QTest::mouseMove(f.Handle(), f.Local(press + QPoint(30, 40)));
         QCOMPARE(f.window.pos(), startWindow + QPoint(30, 40));
 
-        QTest::mouseRelease(f.handle(), button, {}, f.local(press + QPoint(31, 42)));
+        QTest::mouseRelease(f.Handle(), button, {}, f.Local(press + QPoint(31, 42)));
         QCOMPARE(f.window.pos(), startWindow + QPoint(31, 42));
-        QTest::mouseMove(f.handle(), f.local(press + QPoint(90, 90)));
+        QTest::mouseMove(f.Handle(), f.Local(press + QPoint(90, 90)));
         QCOMPARE(f.window.pos(), startWindow + QPoint(31, 42));
     }
 
     // Each drag starts from where the last one left the window.
     void a_second_drag_moves_on_from_the_new_place() {
         DragFixture f;
-        QVERIFY(QTest::qWaitForWindowExposed(f.handle()));
+        QVERIFY(QTest::qWaitForWindowExposed(f.Handle()));
         const QPoint startWindow = f.window.pos();
         for (int round = 1; round <= 2; ++round) {
-            const QPoint press = f.handle()->mapToGlobal(QPoint(200, 20));
+            const QPoint press = f.Handle()->mapToGlobal(QPoint(200, 20));
             QCursor::setPos(press);
-            QTest::mousePress(f.handle(), Qt::RightButton, {}, f.local(press));
-            QTest::mouseMove(f.handle(), f.local(press + QPoint(10, -7)));
-            QTest::mouseRelease(f.handle(), Qt::RightButton, {}, f.local(press + QPoint(10, -7)));
+            QTest::mousePress(f.Handle(), Qt::RightButton, {}, f.Local(press));
+            QTest::mouseMove(f.Handle(), f.Local(press + QPoint(10, -7)));
+            QTest::mouseRelease(f.Handle(), Qt::RightButton, {}, f.Local(press + QPoint(10, -7)));
         }
         QCOMPARE(f.window.pos(), startWindow + QPoint(20, -14));
     }
@@ -104,11 +104,11 @@ private slots:
     // A request without a pressed button has nothing to end it, so it must not start.
     void no_button_starts_no_move() {
         DragFixture f;
-        QVERIFY(QTest::qWaitForWindowExposed(f.handle()));
+        QVERIFY(QTest::qWaitForWindowExposed(f.Handle()));
         const QPoint startWindow = f.window.pos();
         BeginWindowDrag(&f.window, Qt::NoButton);
-        QTest::mouseMove(f.handle(), QPoint(100, 100));
-        QTest::mouseMove(f.handle(), QPoint(150, 170));
+        QTest::mouseMove(f.Handle(), QPoint(100, 100));
+        QTest::mouseMove(f.Handle(), QPoint(150, 170));
         QCOMPARE(f.window.pos(), startWindow);
     }
 };

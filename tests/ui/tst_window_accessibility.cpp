@@ -41,9 +41,9 @@ void RecordAnnouncement(QAccessibleEvent* event) {
 QStringList WhatTheWindowShows(const WindowFixture& w) {
     QStringList shown;
     for (const char* field : {"Label1", "Label2", "Label3", "Label27"}) {
-        shown << w.label(field)->text();
+        shown << w.Label(field)->text();
     }
-    return shown << w.visibleOverlays();
+    return shown << w.VisibleOverlays();
 }
 
 } // namespace
@@ -190,10 +190,10 @@ private slots:
     // The pointer refreshes the range on every move over the bare skin; only a new range is
     // worth telling.
     void moving_over_the_bare_skin_announces_only_a_new_range() {
-        w->typeGasName(QStringLiteral("乙炔"));
+        w->TypeGasName(QStringLiteral("乙炔"));
         QStringList heard;
         announcements = &heard;
-        w->run({MoveTo(at::BareSkin), MoveTo(at::BareSkinElsewhere), MoveTo(at::TitleBarGap)});
+        w->Run({MoveTo(at::BareSkin), MoveTo(at::BareSkinElsewhere), MoveTo(at::TitleBarGap)});
         QCOMPARE(heard,
                  (QStringList{"Label1 name 计算范围下限 -80.75", "Label2 name 临界温度 35.17"}));
     }
@@ -248,14 +248,14 @@ private slots:
         QFETCH(QString, temperature);
         QFETCH(QString, density);
         const auto prepare = [&] {
-            w->typeGasName(QStringLiteral("乙炔"));
-            w->run(before);
-            w->typeGasName(gas);
-            w->temperatureBox()->setText(temperature);
+            w->TypeGasName(QStringLiteral("乙炔"));
+            w->Run(before);
+            w->TypeGasName(gas);
+            w->TemperatureBox()->setText(temperature);
         };
 
         prepare();
-        w->run({MoveTo(at::BareSkin + QPoint(1, 0)), MoveTo(at::Magnifier + QPoint(1, 1)),
+        w->Run({MoveTo(at::BareSkin + QPoint(1, 0)), MoveTo(at::Magnifier + QPoint(1, 1)),
                 ClickAt(at::Magnifier + QPoint(1, 1))});
         const QStringList byPointer = WhatTheWindowShows(*w);
 
@@ -263,7 +263,7 @@ private slots:
         prepare();
         Press(QStringLiteral("Label12"));
         QCOMPARE(WhatTheWindowShows(*w), byPointer);
-        QCOMPARE(w->label("Label3")->text(), density);
+        QCOMPARE(w->Label("Label3")->text(), density);
     }
 
     // A press action there would be a promise: the fields do nothing, and the drag strip
@@ -293,8 +293,8 @@ private slots:
 
     void the_window_lists_no_highlight_picture() {
         QFETCH(Path, path);
-        w->run(path);
-        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&w->form());
+        w->Run(path);
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&w->Form());
         QStringList names;
         for (int i = 0; i < window->childCount(); ++i) {
             QAccessibleInterface* child = window->child(i);
@@ -310,7 +310,7 @@ private slots:
         expected.sort();
         QCOMPARE(names, expected);
         // Where only a picture lies, a lit one or not, there is nothing to find.
-        const QPoint emblem = w->form().mapToGlobal(at::EmblemFrame);
+        const QPoint emblem = w->Form().mapToGlobal(at::EmblemFrame);
         QVERIFY(window->childAt(emblem.x(), emblem.y()) == nullptr);
     }
 
@@ -326,7 +326,7 @@ private slots:
 
 private:
     QAccessibleInterface* Accessible(const QString& name) const {
-        auto* control = w->form().findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+        auto* control = w->Form().findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
         if (control == nullptr) {
             qFatal("no control %s", qPrintable(name));
         }
@@ -343,8 +343,8 @@ private:
     // As a screen-reader user calculates: gas and temperature typed, the calculate button
     // pressed through its action, the pointer left where it is.
     void Calculate(const QString& gas, const QString& temperature) {
-        w->typeGasName(gas);
-        w->temperatureBox()->setText(temperature);
+        w->TypeGasName(gas);
+        w->TemperatureBox()->setText(temperature);
         Press(QStringLiteral("Label12"));
     }
 

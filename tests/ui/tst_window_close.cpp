@@ -50,15 +50,15 @@ private slots:
     void a_click_on_the_close_mark_ends_the_program() {
         QFETCH(Path, before);
         UrlRecorder links;
-        w->run(before);
-        const int status = RunEventLoopWith([this] { w->click(at::CloseMark + QPoint(1, 0)); });
+        w->Run(before);
+        const int status = RunEventLoopWith([this] { w->Click(at::CloseMark + QPoint(1, 0)); });
         QCOMPARE(status, 0);
     }
 
     void a_press_on_the_close_mark_released_elsewhere_ends_nothing() {
         const int status = RunEventLoopWith([this] {
-            w->press(at::CloseMark);
-            w->release(at::TitleBarGap);
+            w->Press(at::CloseMark);
+            w->Release(at::TitleBarGap);
             QTimer::singleShot(50, [] { QCoreApplication::exit(7); });
         });
         QCOMPARE(status, 7);
@@ -68,7 +68,7 @@ private slots:
         const int status = RunEventLoopWith([this] {
             // What the window system delivers when the desktop asks the window to close.
             QCloseEvent request;
-            QCoreApplication::sendEvent(w->form().windowHandle(), &request);
+            QCoreApplication::sendEvent(w->Form().windowHandle(), &request);
         });
         QCOMPARE(status, 0);
     }

@@ -42,39 +42,39 @@ struct ShownTexts {
 ShownTexts TextsTheWindowShows() {
     WindowFixture w;
     ShownTexts texts;
-    texts.inputs.append(w.temperatureBox()->text());
-    QComboBox* combo = w.combo();
+    texts.inputs.append(w.TemperatureBox()->text());
+    QComboBox* combo = w.Combo();
     const auto shown = [&] {
         for (const char* field : {"Label1", "Label2", "Label3", "Label27"}) {
-            texts.fields.append(w.label(field)->text());
+            texts.fields.append(w.Label(field)->text());
         }
     };
     bool elsewhere = false;
     const auto crossSkin = [&] {
-        w.move(elsewhere ? at::BareSkinElsewhere : at::BareSkin);
+        w.Move(elsewhere ? at::BareSkinElsewhere : at::BareSkin);
         elsewhere = !elsewhere;
     };
     for (int i = 0; i < combo->count(); ++i) {
         texts.inputs.append(combo->itemText(i));
         combo->setCurrentIndex(i);
         crossSkin();
-        w.temperatureBox()->setText(w.label("Label1")->text());
-        w.click(at::Magnifier);
+        w.TemperatureBox()->setText(w.Label("Label1")->text());
+        w.Click(at::Magnifier);
         shown();
     }
     // The failures, for the last gas: a temperature that is no number, one above its critical
     // temperature, one so low that the density overflows, and a name the range let through
     // that names no gas.
     for (const QString& temperature :
-         {QStringLiteral("x"), w.label("Label2")->text() + QStringLiteral("0"),
+         {QStringLiteral("x"), w.Label("Label2")->text() + QStringLiteral("0"),
           QStringLiteral("-1") + QString(100, QLatin1Char('0'))}) {
-        w.temperatureBox()->setText(temperature);
-        w.click(at::Magnifier);
+        w.TemperatureBox()->setText(temperature);
+        w.Click(at::Magnifier);
         shown();
     }
-    w.typeGasName(combo->currentText() + QLatin1Char(' '));
-    w.temperatureBox()->setText(QStringLiteral("0"));
-    w.click(at::Magnifier);
+    w.TypeGasName(combo->currentText() + QLatin1Char(' '));
+    w.TemperatureBox()->setText(QStringLiteral("0"));
+    w.Click(at::Magnifier);
     shown();
     return texts;
 }
@@ -146,8 +146,8 @@ private slots:
         if (QFontInfo(simSun).family() == QLatin1String("SimSun")) {
             QSKIP("SimSun is installed and stands first");
         }
-        for (const auto& [texts, font] : {std::pair{shown.inputs, w.combo()->font()},
-                                          std::pair{shown.fields, w.label("Label3")->font()}}) {
+        for (const auto& [texts, font] : {std::pair{shown.inputs, w.Combo()->font()},
+                                          std::pair{shown.fields, w.Label("Label3")->font()}}) {
             for (const QString& text : texts) {
                 if (text.isEmpty()) {
                     continue;

@@ -101,10 +101,10 @@ private slots:
         QFETCH(QPoint, probe);
         QFETCH(QString, seenAtProbe);
 
-        w->run(path);
-        QCOMPARE(w->visibleOverlays(), shown);
+        w->Run(path);
+        QCOMPARE(w->VisibleOverlays(), shown);
         if (probe != NoProbe) {
-            QWidget* found = TopLevelChild(&w->form(), w->form().childAt(probe));
+            QWidget* found = TopLevelChild(&w->Form(), w->Form().childAt(probe));
             QVERIFY(found != nullptr);
             QCOMPARE(found->objectName(), seenAtProbe);
         }
@@ -113,7 +113,7 @@ private slots:
     // The pictures carry the look: each must be there and keep its rectangle's size.
     void each_picture_is_drawn_at_its_own_size() {
         for (const QString& name : lgc::published::OverlayNames()) {
-            const QLabel* overlay = w->label(name);
+            const QLabel* overlay = w->Label(name);
             QVERIFY2(!overlay->pixmap().isNull(), qPrintable(name));
             QCOMPARE(overlay->pixmap().deviceIndependentSize().toSize(), overlay->size());
         }

@@ -38,15 +38,15 @@ private slots:
     void a_click_on_a_link_opens_its_page() {
         QFETCH(QPoint, hotSpot);
         QFETCH(QUrl, page);
-        w->typeGasName(QStringLiteral("丙烷"));
-        w->move(at::BareSkin);
-        w->click(hotSpot);
+        w->TypeGasName(QStringLiteral("丙烷"));
+        w->Move(at::BareSkin);
+        w->Click(hotSpot);
         QCOMPARE(links->opened, QList<QUrl>{page});
         // Nothing else happens: the fields stay as they were.
-        QCOMPARE(w->label("Label1")->text(), QStringLiteral("-187.69"));
-        QCOMPARE(w->label("Label3")->text(), QString());
+        QCOMPARE(w->Label("Label1")->text(), QStringLiteral("-187.69"));
+        QCOMPARE(w->Label("Label3")->text(), QString());
         // Each click opens the page anew.
-        w->click(hotSpot + QPoint(1, 1));
+        w->Click(hotSpot + QPoint(1, 1));
         QCOMPARE(links->opened, (QList<QUrl>{page, page}));
     }
 
@@ -63,7 +63,7 @@ private slots:
 
     void only_a_whole_left_click_inside_opens_a_page() {
         QFETCH(Path, path);
-        w->run(path);
+        w->Run(path);
         QCOMPARE(links->opened, QList<QUrl>{});
     }
 
@@ -77,16 +77,16 @@ private slots:
 
     void a_press_of_any_button_on_the_drag_strip_moves_the_window() {
         QFETCH(Qt::MouseButton, button);
-        QWindow* handle = w->form().windowHandle();
-        const QPoint start = w->form().pos();
+        QWindow* handle = w->Form().windowHandle();
+        const QPoint start = w->Form().pos();
         const QPoint press = handle->mapToGlobal(at::DragStrip);
         // The offscreen platform's cursor does not follow simulated events by itself.
         QCursor::setPos(press);
-        w->press(at::DragStrip, button);
+        w->Press(at::DragStrip, button);
         QTest::mouseMove(handle, handle->mapFromGlobal(press + QPoint(20, 10)));
         QTest::mouseRelease(handle, button, {}, handle->mapFromGlobal(press + QPoint(20, 10)));
-        QCOMPARE(w->form().pos(), start + QPoint(20, 10));
-        QCOMPARE(w->visibleOverlays(), QStringList{});
+        QCOMPARE(w->Form().pos(), start + QPoint(20, 10));
+        QCOMPARE(w->VisibleOverlays(), QStringList{});
     }
 
     void a_press_outside_the_drag_strip_moves_nothing_data() {
@@ -98,29 +98,29 @@ private slots:
 
     void a_press_outside_the_drag_strip_moves_nothing() {
         QFETCH(QPoint, at);
-        const QPoint start = w->form().pos();
-        w->press(at, Qt::RightButton);
-        QTest::mouseMove(w->form().windowHandle(), at + QPoint(20, 10));
-        w->release(at + QPoint(20, 10), Qt::RightButton);
-        QCOMPARE(w->form().pos(), start);
+        const QPoint start = w->Form().pos();
+        w->Press(at, Qt::RightButton);
+        QTest::mouseMove(w->Form().windowHandle(), at + QPoint(20, 10));
+        w->Release(at + QPoint(20, 10), Qt::RightButton);
+        QCOMPARE(w->Form().pos(), start);
     }
 
     // A screen reader presses the hot spots as a click would.
     void assistive_technology_presses_a_hot_spot_like_a_click() {
-        QAccessibleInterface* partner = QAccessible::queryAccessibleInterface(w->label("Label5"));
+        QAccessibleInterface* partner = QAccessible::queryAccessibleInterface(w->Label("Label5"));
         QVERIFY(partner != nullptr && partner->actionInterface() != nullptr);
         partner->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(links->opened, QList<QUrl>{lgc::PartnerUrl2()});
 
-        w->typeGasName(QStringLiteral("丙烷"));
-        w->move(at::BareSkin);
-        w->temperatureBox()->setText(QStringLiteral("20"));
+        w->TypeGasName(QStringLiteral("丙烷"));
+        w->Move(at::BareSkin);
+        w->TemperatureBox()->setText(QStringLiteral("20"));
         QAccessibleInterface* calculate =
-            QAccessible::queryAccessibleInterface(w->label("Label12"));
+            QAccessible::queryAccessibleInterface(w->Label("Label12"));
         calculate->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(w->label("Label3")->text(), QStringLiteral("0.501"));
+        QCOMPARE(w->Label("Label3")->text(), QStringLiteral("0.501"));
         QCOMPARE(calculate->text(QAccessible::Name), QStringLiteral("计算"));
-        QAccessibleInterface* density = QAccessible::queryAccessibleInterface(w->label("Label3"));
+        QAccessibleInterface* density = QAccessible::queryAccessibleInterface(w->Label("Label3"));
         QCOMPARE(density->text(QAccessible::Value), QStringLiteral("0.501"));
     }
 

@@ -16,13 +16,13 @@ class WindowPicturesTest : public QObject {
 private slots:
     void the_window_takes_the_pictures_for_its_display() {
         WindowFixture w;
-        const qreal ratio = w.form().devicePixelRatioF();
+        const qreal ratio = w.Form().devicePixelRatioF();
         const qreal expected = ratio > 1.0 ? 2.0 : 1.0;
         for (const char* name : {"Image1", "Image7", "Image13", "Image16"}) {
-            const QPixmap picture = w.label(name)->pixmap();
+            const QPixmap picture = w.Label(name)->pixmap();
             QVERIFY2(!picture.isNull(), name);
             QCOMPARE(picture.devicePixelRatio(), expected);
-            QCOMPARE(picture.deviceIndependentSize().toSize(), w.label(name)->size());
+            QCOMPARE(picture.deviceIndependentSize().toSize(), w.Label(name)->size());
             // The window shows a stored decoded copy; its pixels must be the PNG's.
             const QString png =
                 QStringLiteral(":/assets/%1%2.png")
@@ -36,7 +36,7 @@ private slots:
     // face dark grey.
     void the_skin_fills_the_window() {
         WindowFixture w;
-        const QImage face = w.form().grab().toImage();
+        const QImage face = w.Form().grab().toImage();
         QCOMPARE(face.deviceIndependentSize().toSize(), QSize(316, 443));
         const qreal ratio = face.devicePixelRatio();
         const auto pixel = [&](QPoint p) {
@@ -51,7 +51,7 @@ private slots:
     // when asked for (below).
     void the_window_offers_its_icon_in_the_sizes_window_managers_show() {
         WindowFixture w;
-        const QIcon icon = w.form().windowIcon();
+        const QIcon icon = w.Form().windowIcon();
         QVERIFY(!icon.isNull());
         QCOMPARE(icon.availableSizes(),
                  QList<QSize>({{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));

@@ -29,13 +29,13 @@ private slots:
     void cleanup() { w.reset(); }
 
     void moving_over_the_bare_skin_before_anything_is_chosen_leaves_the_range_empty() {
-        w->move(at::BareSkin);
-        QCOMPARE(w->label("Label1")->text(), QString());
-        QCOMPARE(w->label("Label2")->text(), QString());
+        w->Move(at::BareSkin);
+        QCOMPARE(w->Label("Label1")->text(), QString());
+        QCOMPARE(w->Label("Label2")->text(), QString());
     }
 
     void a_gas_picked_from_the_list_shows_its_range_once_the_pointer_crosses_the_skin() {
-        QComboBox* combo = w->combo();
+        QComboBox* combo = w->Combo();
         combo->showPopup();
         QAbstractItemView* list = combo->view();
         QVERIFY(QTest::qWaitForWindowExposed(list->window()));
@@ -46,11 +46,11 @@ private slots:
         QTRY_VERIFY(!list->window()->isVisible());
         QCOMPARE(combo->currentText(), QStringLiteral("乙炔"));
         // Picking alone refreshes nothing.
-        QCOMPARE(w->label("Label1")->text(), QString());
+        QCOMPARE(w->Label("Label1")->text(), QString());
 
-        w->move(at::BareSkin);
-        QCOMPARE(w->label("Label1")->text(), QStringLiteral("-80.75"));
-        QCOMPARE(w->label("Label2")->text(), QStringLiteral("35.17"));
+        w->Move(at::BareSkin);
+        QCOMPARE(w->Label("Label1")->text(), QStringLiteral("-80.75"));
+        QCOMPARE(w->Label("Label2")->text(), QStringLiteral("35.17"));
     }
 
     void the_range_follows_the_typed_name_exactly_data() {
@@ -82,72 +82,72 @@ private slots:
         QFETCH(QString, lowerLimit);
         QFETCH(QString, criticalTemp);
         // A gas with a range first, so that an empty result shows the fields were emptied.
-        w->typeGasName(QStringLiteral("乙炔"));
-        w->move(at::BareSkin);
-        w->typeGasName(typed);
-        QCOMPARE(w->combo()->currentText(), typed);
-        w->move(at::BareSkinElsewhere);
-        QCOMPARE(w->label("Label1")->text(), lowerLimit);
-        QCOMPARE(w->label("Label2")->text(), criticalTemp);
+        w->TypeGasName(QStringLiteral("乙炔"));
+        w->Move(at::BareSkin);
+        w->TypeGasName(typed);
+        QCOMPARE(w->Combo()->currentText(), typed);
+        w->Move(at::BareSkinElsewhere);
+        QCOMPARE(w->Label("Label1")->text(), lowerLimit);
+        QCOMPARE(w->Label("Label2")->text(), criticalTemp);
         // Leaving the selector keeps the text as typed: it is not respelt to a listed name.
-        w->temperatureBox()->setFocus();
-        QCOMPARE(w->combo()->currentText(), typed);
+        w->TemperatureBox()->setFocus();
+        QCOMPARE(w->Combo()->currentText(), typed);
     }
 
     // A list popping up while typing would hold the pointer, and inline completion would
     // rewrite the text: neither happens.
     void typing_a_part_of_a_name_leaves_it_as_typed_and_opens_no_list() {
-        w->typeGasName(QStringLiteral("丙"));
-        QCOMPARE(w->combo()->currentText(), QStringLiteral("丙"));
+        w->TypeGasName(QStringLiteral("丙"));
+        QCOMPARE(w->Combo()->currentText(), QStringLiteral("丙"));
         QCOMPARE(QApplication::activePopupWidget(), nullptr);
-        w->move(at::BareSkin);
-        QCOMPARE(w->label("Label1")->text(), QString());
+        w->Move(at::BareSkin);
+        QCOMPARE(w->Label("Label1")->text(), QString());
     }
 
     void a_keyboard_pick_while_the_pointer_rests_on_the_magnifier_finds_no_range() {
-        w->move(at::Magnifier);
-        w->combo()->setFocus();
-        QTest::keyClick(w->combo(), Qt::Key_Down);
-        QCOMPARE(w->combo()->currentText(), QStringLiteral("氮"));
-        QCOMPARE(w->label("Label1")->text(), QString());
-        w->click(at::Magnifier); // the same pixel: no move on the way
-        QCOMPARE(w->label("Label1")->text(), QString());
-        QCOMPARE(w->label("Label3")->text(), QString());
-        QCOMPARE(w->label("Label27")->text(), QString());
-        QCOMPARE(w->visibleOverlays(), QStringList({"Image15", "Image16"}));
+        w->Move(at::Magnifier);
+        w->Combo()->setFocus();
+        QTest::keyClick(w->Combo(), Qt::Key_Down);
+        QCOMPARE(w->Combo()->currentText(), QStringLiteral("氮"));
+        QCOMPARE(w->Label("Label1")->text(), QString());
+        w->Click(at::Magnifier); // the same pixel: no move on the way
+        QCOMPARE(w->Label("Label1")->text(), QString());
+        QCOMPARE(w->Label("Label3")->text(), QString());
+        QCOMPARE(w->Label("Label27")->text(), QString());
+        QCOMPARE(w->VisibleOverlays(), QStringList({"Image15", "Image16"}));
     }
 
     // The gate looks only at whether a lower limit is shown, whichever gas it came from.
     void a_range_left_by_another_gas_lets_the_new_gas_be_computed() {
-        w->typeGasName(QStringLiteral("乙炔"));
-        w->move(at::BareSkin);
-        w->move(at::Magnifier);
-        w->typeGasName(QStringLiteral("丙烷"));
-        w->temperatureBox()->setText(QStringLiteral("20"));
-        w->click(at::Magnifier);
-        QCOMPARE(w->label("Label1")->text(), QStringLiteral("-80.75"));
-        QCOMPARE(w->label("Label3")->text(), QStringLiteral("0.501"));
-        QCOMPARE(w->label("Label27")->text(), QStringLiteral("0.48"));
+        w->TypeGasName(QStringLiteral("乙炔"));
+        w->Move(at::BareSkin);
+        w->Move(at::Magnifier);
+        w->TypeGasName(QStringLiteral("丙烷"));
+        w->TemperatureBox()->setText(QStringLiteral("20"));
+        w->Click(at::Magnifier);
+        QCOMPARE(w->Label("Label1")->text(), QStringLiteral("-80.75"));
+        QCOMPARE(w->Label("Label3")->text(), QStringLiteral("0.501"));
+        QCOMPARE(w->Label("Label27")->text(), QStringLiteral("0.48"));
     }
 
     void typing_a_new_temperature_changes_nothing_until_the_click() {
-        w->typeGasName(QStringLiteral("丙烷"));
-        w->move(at::BareSkin);
-        w->temperatureBox()->setText(QStringLiteral("20"));
-        w->click(at::Magnifier);
-        QCOMPARE(w->label("Label3")->text(), QStringLiteral("0.501"));
+        w->TypeGasName(QStringLiteral("丙烷"));
+        w->Move(at::BareSkin);
+        w->TemperatureBox()->setText(QStringLiteral("20"));
+        w->Click(at::Magnifier);
+        QCOMPARE(w->Label("Label3")->text(), QStringLiteral("0.501"));
 
-        QLineEdit* box = w->temperatureBox();
+        QLineEdit* box = w->TemperatureBox();
         box->setFocus();
         box->selectAll();
         QTest::keyClicks(box, QStringLiteral("-40"));
         QTest::keyClick(box, Qt::Key_Return);
-        QCOMPARE(w->label("Label3")->text(), QStringLiteral("0.501"));
-        QCOMPARE(w->label("Label27")->text(), QStringLiteral("0.48"));
+        QCOMPARE(w->Label("Label3")->text(), QStringLiteral("0.501"));
+        QCOMPARE(w->Label("Label27")->text(), QStringLiteral("0.48"));
 
-        w->click(at::Magnifier);
-        QCOMPARE(w->label("Label3")->text(), QStringLiteral("0.581"));
-        QCOMPARE(w->label("Label27")->text(), QStringLiteral("0.56"));
+        w->Click(at::Magnifier);
+        QCOMPARE(w->Label("Label3")->text(), QStringLiteral("0.581"));
+        QCOMPARE(w->Label("Label27")->text(), QStringLiteral("0.56"));
     }
 
     void each_outcome_writes_its_fields_data() {
@@ -206,36 +206,36 @@ private slots:
         QFETCH(QColor, densityColour);
 
         // A computed result first: every row must replace both of its texts.
-        w->typeGasName(QStringLiteral("乙炔"));
-        w->move(at::BareSkin);
-        w->temperatureBox()->setText(QStringLiteral("20"));
-        w->click(at::Magnifier);
-        QCOMPARE(w->label("Label3")->text(), QStringLiteral("0.400"));
-        QCOMPARE(w->label("Label27")->text(), QStringLiteral("0.38"));
+        w->TypeGasName(QStringLiteral("乙炔"));
+        w->Move(at::BareSkin);
+        w->TemperatureBox()->setText(QStringLiteral("20"));
+        w->Click(at::Magnifier);
+        QCOMPARE(w->Label("Label3")->text(), QStringLiteral("0.400"));
+        QCOMPARE(w->Label("Label27")->text(), QStringLiteral("0.38"));
 
-        w->typeGasName(rangeGas);
-        w->move(at::BareSkinElsewhere);
-        w->move(at::Magnifier + QPoint(1, 1));
-        w->typeGasName(clickGas);
-        w->temperatureBox()->setText(temperature);
-        w->click(at::Magnifier + QPoint(1, 1));
+        w->TypeGasName(rangeGas);
+        w->Move(at::BareSkinElsewhere);
+        w->Move(at::Magnifier + QPoint(1, 1));
+        w->TypeGasName(clickGas);
+        w->TemperatureBox()->setText(temperature);
+        w->Click(at::Magnifier + QPoint(1, 1));
 
-        QCOMPARE(w->label("Label3")->text(), density);
-        QCOMPARE(w->label("Label27")->text(), filling);
-        QCOMPARE(TextColour(w->label("Label3")), densityColour);
-        QCOMPARE(TextColour(w->label("Label27")), NumberBlue);
+        QCOMPARE(w->Label("Label3")->text(), density);
+        QCOMPARE(w->Label("Label27")->text(), filling);
+        QCOMPARE(TextColour(w->Label("Label3")), densityColour);
+        QCOMPARE(TextColour(w->Label("Label27")), NumberBlue);
     }
 
     void a_number_after_a_message_is_blue_again() {
-        w->typeGasName(QStringLiteral("丙烷"));
-        w->move(at::BareSkin);
-        w->temperatureBox()->setText(QStringLiteral("100"));
-        w->click(at::Magnifier);
-        QCOMPARE(TextColour(w->label("Label3")), MessageRed);
-        w->temperatureBox()->setText(QStringLiteral("20"));
-        w->click(at::Magnifier + QPoint(1, 0));
-        QCOMPARE(w->label("Label3")->text(), QStringLiteral("0.501"));
-        QCOMPARE(TextColour(w->label("Label3")), NumberBlue);
+        w->TypeGasName(QStringLiteral("丙烷"));
+        w->Move(at::BareSkin);
+        w->TemperatureBox()->setText(QStringLiteral("100"));
+        w->Click(at::Magnifier);
+        QCOMPARE(TextColour(w->Label("Label3")), MessageRed);
+        w->TemperatureBox()->setText(QStringLiteral("20"));
+        w->Click(at::Magnifier + QPoint(1, 0));
+        QCOMPARE(w->Label("Label3")->text(), QStringLiteral("0.501"));
+        QCOMPARE(TextColour(w->Label("Label3")), NumberBlue);
     }
 
     // Each message as the window shows it, and numbers as wide as the field takes, drawn from
@@ -257,12 +257,12 @@ private slots:
     void every_text_fits_the_density_field() {
         QFETCH(QString, clickGas);
         QFETCH(QString, temperature);
-        w->typeGasName(QStringLiteral("丙烷"));
-        w->move(at::BareSkin);
-        w->typeGasName(clickGas);
-        w->temperatureBox()->setText(temperature);
-        w->click(at::Magnifier);
-        QLabel* density = w->label("Label3");
+        w->TypeGasName(QStringLiteral("丙烷"));
+        w->Move(at::BareSkin);
+        w->TypeGasName(clickGas);
+        w->TemperatureBox()->setText(temperature);
+        w->Click(at::Magnifier);
+        QLabel* density = w->Label("Label3");
         const QString message = density->text();
         QVERIFY(!message.isEmpty());
         {

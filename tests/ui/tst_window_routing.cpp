@@ -77,14 +77,14 @@ private slots:
         QFETCH(bool, refreshesRange);
         QFETCH(QStringList, shownAfter);
 
-        w->run(before);
+        w->Run(before);
         // Named only now, so that a refresh can have come from the last move alone.
-        w->combo()->setEditText(QStringLiteral("乙炔"));
-        w->move(target);
+        w->Combo()->setEditText(QStringLiteral("乙炔"));
+        w->Move(target);
 
-        QCOMPARE(w->label("Label1")->text(), refreshesRange ? QStringLiteral("-80.75") : "");
-        QCOMPARE(w->label("Label2")->text(), refreshesRange ? QStringLiteral("35.17") : "");
-        QCOMPARE(w->visibleOverlays(), shownAfter);
+        QCOMPARE(w->Label("Label1")->text(), refreshesRange ? QStringLiteral("-80.75") : "");
+        QCOMPARE(w->Label("Label2")->text(), refreshesRange ? QStringLiteral("35.17") : "");
+        QCOMPARE(w->VisibleOverlays(), shownAfter);
     }
 
     // A drag that starts in an input control stays with it, even across the bare skin.
@@ -97,35 +97,35 @@ private slots:
 
     void a_drag_from_an_input_control_never_reaches_the_window() {
         QFETCH(QPoint, start);
-        w->combo()->setEditText(QStringLiteral("乙炔"));
-        w->move(start);
-        w->press(start);
-        QTest::mouseMove(w->form().windowHandle(), at::BareSkin);
-        QTest::mouseMove(w->form().windowHandle(), at::BareSkinElsewhere);
-        w->release(at::BareSkinElsewhere);
-        QCOMPARE(w->label("Label1")->text(), QString());
+        w->Combo()->setEditText(QStringLiteral("乙炔"));
+        w->Move(start);
+        w->Press(start);
+        QTest::mouseMove(w->Form().windowHandle(), at::BareSkin);
+        QTest::mouseMove(w->Form().windowHandle(), at::BareSkinElsewhere);
+        w->Release(at::BareSkinElsewhere);
+        QCOMPARE(w->Label("Label1")->text(), QString());
     }
 
     // Over the bare skin a move with a button held counts like any other.
     void a_drag_over_the_bare_skin_refreshes_all_the_way() {
-        w->move(at::Avatar);
-        w->press(at::BareSkin);
-        w->combo()->setEditText(QStringLiteral("乙炔"));
-        QTest::mouseMove(w->form().windowHandle(), at::BareSkinElsewhere);
-        QCOMPARE(w->label("Label1")->text(), QStringLiteral("-80.75"));
-        QCOMPARE(w->visibleOverlays(), QStringList());
-        w->release(at::BareSkinElsewhere);
+        w->Move(at::Avatar);
+        w->Press(at::BareSkin);
+        w->Combo()->setEditText(QStringLiteral("乙炔"));
+        QTest::mouseMove(w->Form().windowHandle(), at::BareSkinElsewhere);
+        QCOMPARE(w->Label("Label1")->text(), QStringLiteral("-80.75"));
+        QCOMPARE(w->VisibleOverlays(), QStringList());
+        w->Release(at::BareSkinElsewhere);
     }
 
     // Every move over the bare skin looks the name up again; nothing is cached.
     void each_move_over_the_bare_skin_looks_the_name_up_anew() {
-        w->combo()->setEditText(QStringLiteral("乙炔"));
-        w->move(at::BareSkin);
-        QCOMPARE(w->label("Label1")->text(), QStringLiteral("-80.75"));
-        w->combo()->setEditText(QStringLiteral("丙烷"));
-        w->move(at::BareSkin + QPoint(1, 0));
-        QCOMPARE(w->label("Label1")->text(), QStringLiteral("-187.69"));
-        QCOMPARE(w->label("Label2")->text(), QStringLiteral("96.67"));
+        w->Combo()->setEditText(QStringLiteral("乙炔"));
+        w->Move(at::BareSkin);
+        QCOMPARE(w->Label("Label1")->text(), QStringLiteral("-80.75"));
+        w->Combo()->setEditText(QStringLiteral("丙烷"));
+        w->Move(at::BareSkin + QPoint(1, 0));
+        QCOMPARE(w->Label("Label1")->text(), QStringLiteral("-187.69"));
+        QCOMPARE(w->Label("Label2")->text(), QStringLiteral("96.67"));
     }
 
 private:

@@ -25,7 +25,7 @@ private slots:
     void cleanup() { w.reset(); }
 
     void the_window_is_a_fixed_frameless_window_at_its_place() {
-        lgc::Form1& form = w->form();
+        lgc::Form1& form = w->Form();
         QCOMPARE(form.objectName(), QStringLiteral("Form1"));
         QCOMPARE(form.windowTitle(), QStringLiteral("Form1"));
         QCOMPARE(form.size(), published::WindowSize);
@@ -57,7 +57,7 @@ private slots:
         QFETCH(QRect, geometry);
         QFETCH(int, pointSize);
         QFETCH(QColor, colour);
-        QLabel* field = w->label(name.toLatin1().constData());
+        QLabel* field = w->Label(name.toLatin1().constData());
         QCOMPARE(field->geometry(), geometry);
         QCOMPARE(field->text(), QString());
         QCOMPARE(field->font().pointSize(), pointSize);
@@ -82,13 +82,13 @@ private slots:
     void the_fields_render_in_a_song_face() {
         // Where SimSun is missing the Noto serif stands in, from the embedded cut; a sans
         // fallback would show Japanese glyph forms.
-        const QString family = QFontInfo(w->label("Label3")->font()).family();
+        const QString family = QFontInfo(w->Label("Label3")->font()).family();
         QVERIFY2(family == QLatin1String("SimSun") || family == lgc::EmbeddedSongFamily(),
                  qPrintable(family));
     }
 
     void the_selector_lists_the_gases_in_order_and_starts_empty() {
-        QComboBox* combo = w->combo();
+        QComboBox* combo = w->Combo();
         const published::Input& design = published::Inputs[0];
         QCOMPARE(combo->objectName(), QLatin1String(design.name));
         QCOMPARE(combo->geometry(), design.rect);
@@ -106,7 +106,7 @@ private slots:
     }
 
     void the_open_list_shows_the_longest_names_whole() {
-        QComboBox* combo = w->combo();
+        QComboBox* combo = w->Combo();
         combo->showPopup();
         QAbstractItemView* list = combo->view();
         QVERIFY(QTest::qWaitForWindowExposed(list->window()));
@@ -122,7 +122,7 @@ private slots:
     }
 
     void the_temperature_box_holds_minus_196_4_and_takes_any_text() {
-        QLineEdit* box = w->temperatureBox();
+        QLineEdit* box = w->TemperatureBox();
         const published::Input& design = published::Inputs[1];
         QCOMPARE(box->objectName(), QLatin1String(design.name));
         QCOMPARE(box->geometry(), design.rect);
@@ -144,7 +144,7 @@ private slots:
     void hot_spots_are_transparent_and_without_text() {
         QFETCH(QString, name);
         QFETCH(QRect, geometry);
-        QLabel* hotSpot = w->label(name.toLatin1().constData());
+        QLabel* hotSpot = w->Label(name.toLatin1().constData());
         QCOMPARE(hotSpot->geometry(), geometry);
         QVERIFY(hotSpot->isVisible());
         QCOMPARE(hotSpot->text(), QString());
@@ -166,7 +166,7 @@ private slots:
     void overlays_are_hidden_at_their_places() {
         QFETCH(QString, name);
         QFETCH(QRect, geometry);
-        QLabel* overlay = w->label(name.toLatin1().constData());
+        QLabel* overlay = w->Label(name.toLatin1().constData());
         QCOMPARE(overlay->geometry(), geometry);
         QVERIFY(overlay->isHidden());
         QCOMPARE(overlay->text(), QString());
@@ -178,7 +178,7 @@ private slots:
             topmostFirst << QLatin1String(name);
         }
         QStringList actual;
-        for (QObject* child : w->form().children()) {
+        for (QObject* child : w->Form().children()) {
             if (child->isWidgetType()) {
                 actual.prepend(child->objectName());
             }
@@ -217,26 +217,26 @@ private slots:
         QFETCH(QPoint, pixel);
         QFETCH(QString, frontMost);
         for (const QString& name : published::OverlayNames()) {
-            w->label(name)->show();
+            w->Label(name)->show();
         }
-        QWidget* found = TopLevelChild(&w->form(), w->form().childAt(pixel));
+        QWidget* found = TopLevelChild(&w->Form(), w->Form().childAt(pixel));
         QCOMPARE(found ? found->objectName() : QString(), frontMost);
     }
 
     void focus_starts_in_the_selector_and_tab_alternates_with_the_temperature_box() {
-        w->form().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w->form()));
-        QCOMPARE(QApplication::focusWidget(), w->combo());
+        w->Form().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w->Form()));
+        QCOMPARE(QApplication::focusWidget(), w->Combo());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), w->temperatureBox());
+        QCOMPARE(QApplication::focusWidget(), w->TemperatureBox());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), w->combo());
+        QCOMPARE(QApplication::focusWidget(), w->Combo());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-        QCOMPARE(QApplication::focusWidget(), w->temperatureBox());
+        QCOMPARE(QApplication::focusWidget(), w->TemperatureBox());
     }
 
     void no_label_or_picture_takes_the_focus() {
-        for (QLabel* item : w->form().findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        for (QLabel* item : w->Form().findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
             QCOMPARE(item->focusPolicy(), Qt::NoFocus);
         }
     }
@@ -277,7 +277,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, accessibleName);
         QFETCH(int, role);
-        auto* control = w->form().findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+        auto* control = w->Form().findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
         QVERIFY(control != nullptr);
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
         QVERIFY(iface != nullptr);

@@ -32,12 +32,12 @@ WindowFixture::WindowFixture() : form_(std::make_unique<Form1>()) {
     // Park the pointer on the drag strip, where movement does nothing, so the first move of a
     // test always lands on a new pixel.
     const QPoint park(200, 20);
-    move(form_->mapToGlobal(park) == lastPointer ? park + QPoint(1, 0) : park);
+    Move(form_->mapToGlobal(park) == lastPointer ? park + QPoint(1, 0) : park);
 }
 
 WindowFixture::~WindowFixture() = default;
 
-QLabel* WindowFixture::label(const QString& name) const {
+QLabel* WindowFixture::Label(const QString& name) const {
     auto* found = form_->findChild<QLabel*>(name);
     if (found == nullptr) {
         qFatal("no label %s", qPrintable(name));
@@ -45,15 +45,15 @@ QLabel* WindowFixture::label(const QString& name) const {
     return found;
 }
 
-QComboBox* WindowFixture::combo() const {
+QComboBox* WindowFixture::Combo() const {
     return form_->findChild<QComboBox*>(QStringLiteral("Combo1"));
 }
 
-QLineEdit* WindowFixture::temperatureBox() const {
+QLineEdit* WindowFixture::TemperatureBox() const {
     return form_->findChild<QLineEdit*>(QStringLiteral("Text1"));
 }
 
-void WindowFixture::noteMove(QPoint p) {
+void WindowFixture::NoteMove(QPoint p) {
     const QPoint global = form_->mapToGlobal(p);
     if (global == lastPointer) {
         QTest::qFail("the pointer is already at this pixel; the move would be dropped", __FILE__,
@@ -62,28 +62,28 @@ void WindowFixture::noteMove(QPoint p) {
     lastPointer = global;
 }
 
-void WindowFixture::move(QPoint p) {
-    noteMove(p);
+void WindowFixture::Move(QPoint p) {
+    NoteMove(p);
     QTest::mouseMove(form_->windowHandle(), p);
 }
 
-void WindowFixture::click(QPoint p, Qt::MouseButton button) {
+void WindowFixture::Click(QPoint p, Qt::MouseButton button) {
     // A press away from the pointer first moves it there, as a real pointer would.
     lastPointer = form_->mapToGlobal(p);
     QTest::mouseClick(form_->windowHandle(), button, {}, p);
 }
 
-void WindowFixture::press(QPoint p, Qt::MouseButton button) {
+void WindowFixture::Press(QPoint p, Qt::MouseButton button) {
     lastPointer = form_->mapToGlobal(p);
     QTest::mousePress(form_->windowHandle(), button, {}, p);
 }
 
-void WindowFixture::release(QPoint p, Qt::MouseButton button) {
+void WindowFixture::Release(QPoint p, Qt::MouseButton button) {
     lastPointer = form_->mapToGlobal(p);
     QTest::mouseRelease(form_->windowHandle(), button, {}, p);
 }
 
-void WindowFixture::leave() {
+void WindowFixture::Leave() {
     if (!elsewhere_) {
         elsewhere_ = std::make_unique<QWidget>();
         elsewhere_->setGeometry(900, 700, 100, 100);
@@ -100,34 +100,34 @@ void WindowFixture::leave() {
     QTest::mouseMove(elsewhere_->windowHandle(), p);
 }
 
-void WindowFixture::run(const Path& path) {
+void WindowFixture::Run(const Path& path) {
     for (const Step& step : path) {
         switch (step.kind) {
         case Step::Move:
-            move(step.at);
+            Move(step.at);
             break;
         case Step::Click:
-            click(step.at);
+            Click(step.at);
             break;
         case Step::RightClick:
-            click(step.at, Qt::RightButton);
+            Click(step.at, Qt::RightButton);
             break;
         case Step::Press:
-            press(step.at);
+            Press(step.at);
             break;
         case Step::Release:
-            release(step.at);
+            Release(step.at);
             break;
         case Step::Leave:
-            leave();
+            Leave();
             break;
         }
     }
 }
 
-void WindowFixture::typeGasName(const QString& name) {
+void WindowFixture::TypeGasName(const QString& name) {
     // Chinese text arrives from the input method as a committed string, not as key presses.
-    QLineEdit* edit = combo()->lineEdit();
+    QLineEdit* edit = Combo()->lineEdit();
     edit->setFocus();
     edit->selectAll();
     QInputMethodEvent commit;
@@ -135,10 +135,10 @@ void WindowFixture::typeGasName(const QString& name) {
     QCoreApplication::sendEvent(edit, &commit);
 }
 
-QStringList WindowFixture::visibleOverlays() const {
+QStringList WindowFixture::VisibleOverlays() const {
     QStringList shown;
     for (const QString& name : published::OverlayNames()) {
-        if (label(name)->isVisible()) {
+        if (Label(name)->isVisible()) {
             shown << name;
         }
     }

@@ -82,29 +82,29 @@ public:
     WindowFixture();
     ~WindowFixture();
 
-    Form1& form() { return *form_; }
-    QLabel* label(const QString& name) const;
-    QComboBox* combo() const;
-    QLineEdit* temperatureBox() const;
+    Form1& Form() { return *form_; }
+    QLabel* Label(const QString& name) const;
+    QComboBox* Combo() const;
+    QLineEdit* TemperatureBox() const;
 
     // Pointer input. A second move to the same pixel produces no event, so each move must
     // go to a new pixel; a repeated one fails the test.
-    void move(QPoint p);
-    void click(QPoint p, Qt::MouseButton button = Qt::LeftButton);
-    void press(QPoint p, Qt::MouseButton button = Qt::LeftButton);
-    void release(QPoint p, Qt::MouseButton button = Qt::LeftButton);
+    void Move(QPoint p);
+    void Click(QPoint p, Qt::MouseButton button = Qt::LeftButton);
+    void Press(QPoint p, Qt::MouseButton button = Qt::LeftButton);
+    void Release(QPoint p, Qt::MouseButton button = Qt::LeftButton);
     // Takes the pointer out of the window, onto another window of the desktop.
-    void leave();
-    void run(const Path& path);
+    void Leave();
+    void Run(const Path& path);
 
     // Types into the selector as a user would, leaving the pointer where it is.
-    void typeGasName(const QString& name);
+    void TypeGasName(const QString& name);
 
     // The shown highlight pictures, in the order Image1, Image2, ... Image16.
-    QStringList visibleOverlays() const;
+    QStringList VisibleOverlays() const;
 
 private:
-    void noteMove(QPoint p);
+    void NoteMove(QPoint p);
 
     std::unique_ptr<Form1> form_;
     std::unique_ptr<QWidget> elsewhere_;

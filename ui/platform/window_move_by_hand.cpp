@@ -51,7 +51,7 @@ protected:
             return QObject::eventFilter(watched, event);
         }
         if (!window_) {
-            finish();
+            Finish();
             return false;
         }
         const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -63,13 +63,13 @@ protected:
                                   ? mouse->button() == button_
                                   : !(mouse->buttons() & button_);
         if (released)
-            finish();
+            Finish();
         // Nothing is swallowed: the release must still reach the pressed widget.
         return false;
     }
 
 private:
-    void finish() {
+    void Finish() {
         qApp->removeEventFilter(this);
         deleteLater();
         running = nullptr;
