@@ -1,3 +1,4 @@
+#include "tests/support/published_layout.h"
 #include "ui/platform/module1.h"
 
 #include <QCursor>
@@ -28,9 +29,9 @@ struct DragFixture {
 
     DragFixture() {
         window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-        window.setFixedSize(316, 443);
-        strip->setGeometry(0, 0, 257, 33);
-        window.move(477, 140);
+        window.setFixedSize(lgc::published::WindowSize);
+        strip->setGeometry(lgc::published::RectOf("Label13"));
+        window.move(lgc::published::WindowPlace);
         window.show();
     }
     QWindow* Handle() const { return window.windowHandle(); }

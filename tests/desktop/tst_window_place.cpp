@@ -2,6 +2,7 @@
 // Where the window opens: at its fixed place wherever its title strip is on the screen, else
 // moved just far enough onto the screen's available area to be reached and dragged.
 
+#include "tests/support/published_layout.h"
 #include "ui/form1.h"
 #include "ui/platform/window_place.h"
 
@@ -10,11 +11,12 @@
 #include <QTest>
 
 using namespace lgc;
+namespace published = lgc::published;
 
 namespace {
-constexpr QPoint FixedPlace{477, 140};
-constexpr QSize WindowSize{316, 443};
-constexpr QRect TitleStrip{0, 0, 257, 33};
+constexpr QPoint FixedPlace = published::WindowPlace;
+constexpr QSize WindowSize = published::WindowSize;
+const QRect TitleStrip = published::RectOf("Label13");
 } // namespace
 
 class TestWindowPlace : public QObject {
