@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages the project needs. Quick no-op when all are present.
 # Usage: setup-deps.sh [--package | --bench]
 #   --package  only what building the program and its Debian package needs, no test tools

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's screenshot from the real window under Xvfb and openbox: propane at 20 °C.
 # Usage: scripts/take-screenshot.sh [PROGRAM] [OUTPUT_PNG] [SCALE]
 set -euo pipefail

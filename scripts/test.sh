@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, configures, builds and runs every test: the suite, the suite again
 # under AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzz targets for a bounded run.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drag strip, the close mark and the four links. None of them hides a highlight or touches
 // a field.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which event of which item runs which handler, as the window's design says. Every other event
 // of every item is taken by the item and dropped: picking a gas or typing changes no other
 // field by itself.

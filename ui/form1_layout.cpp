@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controls of the main window, built from the window's design: how an item of each kind
 // is made, and the focus order of the two inputs.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The highlight pictures: a hot spot's pointer movement lights its button, movement over the
 // bare skin puts all lights out. Nothing reacts to the pointer leaving a hot spot and nothing
 // is timed, so a light stays on until the pointer next moves over the bare skin.

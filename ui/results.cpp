@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The range fields and the result fields: what is read from the inputs, what the core is asked
 // and what is written back.
 

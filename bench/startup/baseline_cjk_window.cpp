@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The second baseline: the bare window of baseline_window.cpp with its one label in the window's
 // Chinese face, showing what the calculator shows at start in that face. The difference to the
 // first baseline is what the face itself costs, whatever program shows it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The baseline: a bare frameless 316 x 443 Qt window with one label.
 #include "bench/startup/first_paint_probe.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator as its program starts it, ending at its first painted frame.
 #include "bench/startup/first_paint_probe.h"
 #include "ui/form1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times process start to first painted frame and measures peak resident memory of programs that
 // report their first paint on stdout, started in turn, and prints medians and the ratios of each
 // to the first. For a platform without a screen to watch, such as offscreen; screen_driver

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pointer path of the real window, offscreen: one bare-skin move, one calculate click, and
 // the repaints that moves over the bare skin cause while nothing changes.
 #include "ui/form1.h"

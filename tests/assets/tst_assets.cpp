@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The embedded pictures: sizes, the layout the window's fields rely on, how the highlight pictures
 // blend into the skin, the icon file, and that the committed files are what the generator draws.
 #include "tests/support/published_layout.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // At device pixel ratio 2 the window draws the @2x set: each picture must come out with ratio 2
 // and the window-pixel size of its 1x twin. Runs with QT_SCALE_FACTOR=2.
 #include "tests/support/published_layout.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The decoded copies of the window's pictures: what the build stores equals the PNGs, and what
 // is not such a copy is refused rather than shown as garbage.
 

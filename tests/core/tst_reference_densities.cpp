@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/calculation.h"
 #include "core/gas_table.h"
 #include "tools/reference_data/reference_data.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on its own X server under openbox, driven with xdotool as a person would:
 # the links, and one whole calculation, read back through the probe
 # variant of the program. What every window manager must do with the window (place, hint,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped program's start, plus the window probe on the socket named by LGC_PROBE_SOCKET.
 // Built for the desktop test only.
 

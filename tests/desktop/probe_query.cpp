@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints what the window probe on the socket named by the one argument answers.
 
 #include <QCoreApplication>

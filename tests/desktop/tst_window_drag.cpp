@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/published_layout.h"
 #include "ui/platform/module1.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary gas-name, temperature and lower-limit texts: no crash, no exception, the outcome
 // precedence holds, and a computed result is well-formed, self-consistent and within what the
 // correlation allows between 0 K and the critical temperature.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text: no crash, no hang, and an accepted text has the value an independent
 // C-locale conversion gives.
 #include "core/number_text.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from this build tree, unpacks it into a scratch root, checks its
 # files and control fields, runs lintian, validates the manual page and the desktop metadata,
 # and starts the unpacked program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random use of the real window, compared after every step with a small model of its rules:
 // which highlight pictures show, what the range fields show given the selector text at the last
 // move over the bare skin, and what the result fields show given the last calculate click.

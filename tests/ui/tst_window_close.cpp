@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The close mark and any close request of the desktop end the program's event loop with
 // status 0, whatever the window shows.
 

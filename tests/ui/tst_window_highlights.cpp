@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which highlight pictures are shown after a pointer path: lit by movement over a hot spot,
 // put out only by movement over the bare skin.
 

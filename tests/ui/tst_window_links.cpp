@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The link hot spots open their pages, the drag strip moves the window with any button, and
 // neither touches the fields.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The skin, the highlight pictures and the icon, at one and at two device pixels per window
 // pixel (this test also runs with QT_SCALE_FACTOR=2).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The range fields and the calculate click: what is read, when, and what the fields show for
 // each way a calculation can end.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where pointer movement goes: to the front-most visible item under the pointer, and to the
 // window itself, which refreshes the range and puts the lights out, only over the bare skin.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as it opens: its style, its controls with their places, fonts, colours and texts,
 // their stacking order and the keyboard focus.
 

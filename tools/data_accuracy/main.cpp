@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes docs/data-accuracy.md from the reference densities, the published constants and the
 // built-in table.
 // Usage: lgc_data_accuracy REFERENCE_CSV CONSTANTS_CSV OUTPUT_MD

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a PNG's pixels in the decoded form the window loads at start:
 //     lgc_picture_packer INPUT.png OUTPUT
 #include "ui/decoded_picture.h"

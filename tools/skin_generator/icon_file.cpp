@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/skin_generator/icon_file.h"
 
 #include <QBuffer>

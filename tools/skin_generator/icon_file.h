@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows icon file with one 256-colour image, for the window and the Windows build.
 #pragma once
 

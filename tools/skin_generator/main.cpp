@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the skin, the highlight pictures (each at 1x and 2x) and the program icon into a folder:
 //     lgc_skin_generator OUTPUT_DIR
 #include "tools/skin_generator/icon_file.h"

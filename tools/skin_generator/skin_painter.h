@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Vector drawing of the window's face: the skin, its highlight pictures and the program icon.
 // Everything is drawn in window coordinates (pixels at 100 % scaling); the caller's painter
 // transform picks the scale and, for a highlight picture, its place in the window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/platform/module1.h"
 
 #include "ui/platform/window_move_by_hand.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/platform/x11_taskbar_hint.h"
 
 #include "ui/platform/x11.h"
