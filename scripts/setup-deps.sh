@@ -35,7 +35,7 @@ packages=(
     # locale-independence tests
     locales
     # real-desktop tests and screenshots
-    xvfb xauth openbox xdotool x11-utils imagemagick wmctrl
+    xvfb xauth openbox xdotool x11-utils x11-xserver-utils imagemagick wmctrl
     # the window managers the window is tried under
     xfwm4 icewm fluxbox metacity mutter
     # the window as a screen reader reads it: own session bus, accessibility bus, pyatspi

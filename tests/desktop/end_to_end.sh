@@ -16,7 +16,7 @@ fi
 program=$1 probe_program=$2 probe_query=$3
 source "$(dirname "$0")/desktop_session.sh"
 
-require_tools Xvfb openbox xdotool xprop xwininfo dbus-daemon
+require_tools Xvfb openbox xdotool xmodmap xprop xwininfo dbus-daemon
 start_x_server 1280x1024
 
 # Stands in for the desktop's opener: records each start, its argument count and each argument.
@@ -40,25 +40,36 @@ expect_field() {
     wait_until 3 field_is "$1" "$2" || fail "$3: $1 is '$(field "$1")', expected '$2'"
 }
 
+# Binds each character that the keymap lacks to a spare key, for the rest of the test, so that
+# xdotool types it with a key of the keymap. Left to itself xdotool remaps a spare key for each
+# such character and restores the keymap right after the key; the program reads the keymap from
+# the server only when it handles the change, which on a loaded machine is after the restore,
+# and the key then yields no character at all. A keymap that stays as it is leaves no such race:
+# the server sends the change before the key, and the program reads the keymap it types with.
+bind_spare_keys() {
+    local c spare=() bindings=()
+    mapfile -t spare < <(xmodmap -pke | awk 'NF == 3 && $1 == "keycode" && $3 == "=" {print $2}')
+    for c in "$@"; do
+        local keysym
+        keysym=$(printf 'U%04X' "'$c")
+        xmodmap -pke | grep -qw "$keysym" && continue
+        ((${#spare[@]} > ${#bindings[@]})) || fail "no spare key left for '$c'"
+        bindings+=(-e "keycode ${spare[${#bindings[@]}]} = $keysym")
+    done
+    ((${#bindings[@]} == 0)) || xmodmap "${bindings[@]}" || fail "xmodmap could not bind ${bindings[*]}"
+}
+
 # Types characters one at a time into the focused control and waits for each in `field`.
-# xdotool types a character outside the keymap by remapping a spare key for a moment; a key
-# event that the program reads before it has taken in the new mapping yields no character at
-# all. The delay keeps the mapping for a while around each key (on a loaded machine the default
-# lost a third of them), and a lost character is typed again (a person's input method commits
-# text instead).
 type_chars() {
-    local name=$1 text c try
+    local name=$1 text c
     text=$(field "$name")
     shift
+    bind_spare_keys "$@"
     for c in "$@"; do
         text+=$c
-        for try in 1 2 3; do
-            xdotool type --delay 300 "$c"
-            if wait_until 1 field_is "$name" "$text"; then
-                continue 2
-            fi
-        done
-        fail "typing '$c': $name is '$(field "$name")', expected '$text'"
+        xdotool type "$c"
+        wait_until 3 field_is "$name" "$text" ||
+            fail "typing '$c': $name is '$(field "$name")', expected '$text'"
     done
 }
 

@@ -77,6 +77,27 @@ frameless() {
 
 managed() { xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -qi "$(printf '0x%x' "$wid")"; }
 
+# The window manager must outlive the program's windows. metacity alone ends itself on an X
+# error it does not trap: it still selects events on the little window that the program keeps
+# its user time on after the program, ending, has destroyed it, a race that metacity loses when
+# it is slow (BadWindow on request 2, ChangeWindowAttributes). That is metacity's fault, not the
+# program's: noted, and metacity started again for the next step. Any other end of a manager fails.
+expect_manager_running() {
+    # The manager has let go of the window once it is off its client list (or it has ended).
+    manager_done() { ! managed || gone "$wm_pid"; }
+    wait_until 10 manager_done || fail "$1: $manager still lists the window: $(xprop -root _NET_CLIENT_LIST)"
+    gone "$wm_pid" || return 0
+    local log=$work/wm.log
+    if [[ $manager == metacity ]] && grep -q "error_code 3 request_code 2 " "$log"; then
+        echo "note: $1: metacity ended on its own BadWindow race; started again"
+        wait "$wm_pid" 2>/dev/null || true
+        mv "$log" "$work/wm-ended.log"
+        start_manager "$manager"
+        return 0
+    fi
+    fail "$1: $manager has ended"
+}
+
 # ---- a large screen ------------------------------------------------------------------------
 
 start_x_server 1280x1024
@@ -110,6 +131,7 @@ else
     expect_no_taskbar_button "a moment after $manager started"
     click 296 16
     expect_exit_status_0 "close mark after $manager started"
+    expect_manager_running "close mark after $manager started"
 
     step "under $manager: place, no frame, no taskbar button, the keyboard focus"
     start "$program"
@@ -117,7 +139,7 @@ else
     frameless "at start"
     expect_no_taskbar_button "at start"
     has_focus() { [[ $(xdotool getwindowfocus) == "$wid" ]]; }
-    wait_until 3 has_focus || fail "the window has not got the keyboard focus"
+    wait_until 3 has_focus || fail "the window has not got the keyboard focus: focus on $(xdotool getwindowfocus), window $wid, manager $(gone "$wm_pid" && echo gone || echo running), $(xprop -root _NET_ACTIVE_WINDOW), $(xprop -id "$wid" _NET_WM_STATE _NET_WM_USER_TIME WM_HINTS | tr '\n' ' ')"
 
     step "dragging by the title strip with the left, right and middle button"
     drag 1 100 15 -150 90
@@ -142,12 +164,14 @@ else
     step "a click on the close mark ends the program with status 0"
     click 296 16
     expect_exit_status_0 "close mark"
+    expect_manager_running "close mark"
 
     step "a close request from the window manager ends the program with status 0"
     start "$program"
     expect_at 477 140 "at the second start"
     wmctrl -i -c "$wid"
     expect_exit_status_0 "close request"
+    expect_manager_running "close request"
 
     step "the manager dies in the middle of a drag: the next drag starts where the window is"
     start "$program"

@@ -8,9 +8,13 @@ set -euo pipefail
 build_dir=$1 app_id=$2 exe=$3 version=$4
 
 work=$(mktemp -d)
-app_pid=
+app_pid= xvfb_pid=
 cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+    local pid
+    for pid in $app_pid $xvfb_pid; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -74,20 +78,27 @@ desktop-file-validate "$root/usr/share/applications/$app_id.desktop" || fail "de
 appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/$app_id.metainfo.xml" ||
     fail "metainfo invalid"
 
-# The unpacked program opens its window on a real X server.
+# The unpacked program opens its window on a real X server of its own. The server picks a free
+# display number itself: probing for one races with the other tests starting their servers.
+# The waits are generous and only bound them: a sanitizer build on a loaded machine is slow.
 export XDG_RUNTIME_DIR="$work/xdg" && mkdir -m 0700 "$XDG_RUNTIME_DIR"
-cat >"$work/open.sh" <<SH
-"$root/usr/bin/$exe" &
-pid=\$!
-xdotool search --sync --onlyvisible --name '^Form1\$' >/dev/null &
-search=\$!
-for _ in \$(seq 100); do
-    kill -0 \$search 2>/dev/null || break
-    kill -0 \$pid 2>/dev/null || { echo "program ended early"; exit 1; }
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 300); do
+    [ -s "$work/display" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
     sleep 0.1
 done
-kill \$search 2>/dev/null && { echo "no window within 10 s"; kill \$pid; exit 1; }
-kill \$pid
-SH
-xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/open.sh" || fail "the unpacked program did not open its window"
+[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
+"$root/usr/bin/$exe" >"$work/app.log" 2>&1 &
+app_pid=$!
+window=
+for _ in $(seq 600); do
+    window=$(xdotool search --onlyvisible --pid "$app_pid" --name '^Form1$' 2>/dev/null | head -n1) || true
+    [ -n "$window" ] && break
+    kill -0 "$app_pid" 2>/dev/null || fail "the unpacked program ended early: $(cat "$work/app.log")"
+    sleep 0.1
+done
+[ -n "$window" ] || fail "the unpacked program opened no window within 60 s: $(cat "$work/app.log")"
 echo "package $deb: fields, files, lintian, manual page, metadata and start-up OK"
