@@ -48,7 +48,9 @@ fail() {
 }
 step() { echo "-- $*"; }
 
-# Runs the command every 50 ms until it succeeds, for at most $1 seconds.
+# Runs the command every 50 ms until it succeeds, for at most $1 seconds (more on a loaded
+# machine, where each try takes longer). The bounds are generous: they only end a wait that
+# would never succeed, and a slow sanitizer build on a loaded machine must not reach them.
 wait_until() {
     local tries=$(($1 * 20))
     shift
@@ -188,7 +190,7 @@ start() {
 
 exited() { gone "$app_pid"; }
 expect_exit_status_0() {
-    wait_until 5 exited || fail "$1: the program is still running"
+    wait_until 15 exited || fail "$1: the program is still running"
     local status=0
     wait "$app_pid" || status=$?
     app_pid=''
@@ -202,7 +204,7 @@ geometry() {
 }
 at() { [[ $(geometry) == "$1 $2 316 443" ]]; }
 expect_at() {
-    wait_until 3 at "$1" "$2" || fail "$3: window at $(geometry), expected $1 $2 316 443"
+    wait_until 10 at "$1" "$2" || fail "$3: window at $(geometry), expected $1 $2 316 443"
 }
 # Stays put: nothing to wait for, so give the window manager a moment to get it wrong.
 expect_still_at() {
@@ -212,7 +214,7 @@ expect_still_at() {
 
 skips_taskbar() { xprop -id "$wid" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR; }
 expect_no_taskbar_button() {
-    wait_until 3 skips_taskbar || fail "$1: no _NET_WM_STATE_SKIP_TASKBAR: $(xprop -id "$wid" _NET_WM_STATE)"
+    wait_until 10 skips_taskbar || fail "$1: no _NET_WM_STATE_SKIP_TASKBAR: $(xprop -id "$wid" _NET_WM_STATE)"
 }
 
 # Pointer to a point of the window, given in window pixels.
@@ -246,7 +248,7 @@ drag() {
         xdotool mousemove_relative 1 0 mousemove_relative -- -1 0
         return 1
     }
-    wait_until 3 follows $((wx + dx)) $((wy + dy)) ||
+    wait_until 10 follows $((wx + dx)) $((wy + dy)) ||
         fail "$what, button held: window at $(geometry), expected $((wx + dx)) $((wy + dy)) 316 443"
     xdotool mouseup "$button"
     # Once the button is up, moving the pointer leaves the window where it is.

@@ -37,7 +37,7 @@ probe() { "$probe_query" "$LGC_PROBE_SOCKET"; }
 field() { probe | sed -n "s/^$1=//p"; }
 field_is() { [[ $(field "$1") == "$2" ]]; }
 expect_field() {
-    wait_until 3 field_is "$1" "$2" || fail "$3: $1 is '$(field "$1")', expected '$2'"
+    wait_until 10 field_is "$1" "$2" || fail "$3: $1 is '$(field "$1")', expected '$2'"
 }
 
 # Binds each character that the keymap lacks to a spare key, for the rest of the test, so that
@@ -47,14 +47,16 @@ expect_field() {
 # and the key then yields no character at all. A keymap that stays as it is leaves no such race:
 # the server sends the change before the key, and the program reads the keymap it types with.
 bind_spare_keys() {
-    local c spare=() bindings=()
-    mapfile -t spare < <(xmodmap -pke | awk 'NF == 3 && $1 == "keycode" && $3 == "=" {print $2}')
+    local c keymap keysym spare=() bindings=() n=0
+    keymap=$(xmodmap -pke)
+    mapfile -t spare < <(awk 'NF == 3 && $1 == "keycode" && $3 == "=" {print $2}' <<<"$keymap")
     for c in "$@"; do
-        local keysym
+        # The server's keymap has the ASCII characters.
+        (($(printf '%d' "'$c") < 0x7f)) && continue
         keysym=$(printf 'U%04X' "'$c")
-        xmodmap -pke | grep -qw "$keysym" && continue
-        ((${#spare[@]} > ${#bindings[@]})) || fail "no spare key left for '$c'"
-        bindings+=(-e "keycode ${spare[${#bindings[@]}]} = $keysym")
+        grep -qw "$keysym" <<<"$keymap" && continue
+        ((n < ${#spare[@]})) || fail "no spare key left for '$c'"
+        bindings+=(-e "keycode ${spare[n++]} = $keysym")
     done
     ((${#bindings[@]} == 0)) || xmodmap "${bindings[@]}" || fail "xmodmap could not bind ${bindings[*]}"
 }
@@ -68,7 +70,7 @@ type_chars() {
     for c in "$@"; do
         text+=$c
         xdotool type "$c"
-        wait_until 3 field_is "$name" "$text" ||
+        wait_until 10 field_is "$name" "$text" ||
             fail "typing '$c': $name is '$(field "$name")', expected '$text'"
     done
 }
@@ -77,7 +79,7 @@ type_chars() {
 opened_count() { wc -l <"$work/opened"; }
 opened_reaches() { [[ $(opened_count) -ge $1 ]]; }
 expect_opened() {
-    wait_until 5 opened_reaches "$1" || fail "$2: the opener was started $(opened_count) times in all, expected $1"
+    wait_until 15 opened_reaches "$1" || fail "$2: the opener was started $(opened_count) times in all, expected $1"
 }
 
 # ---- the shipped program -------------------------------------------------------------------

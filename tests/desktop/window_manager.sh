@@ -125,7 +125,7 @@ if [[ $manager == none ]]; then
 else
     step "$manager starts after the program: the window keeps its place and has no taskbar button"
     start_manager "$manager"
-    wait_until 5 managed || fail "$manager did not take the window on: $(xprop -root _NET_CLIENT_LIST)"
+    wait_until 15 managed || fail "$manager did not take the window on: $(xprop -root _NET_CLIENT_LIST)"
     expect_no_taskbar_button "after $manager started"
     sleep 0.3
     expect_no_taskbar_button "a moment after $manager started"
@@ -139,7 +139,7 @@ else
     frameless "at start"
     expect_no_taskbar_button "at start"
     has_focus() { [[ $(xdotool getwindowfocus) == "$wid" ]]; }
-    wait_until 3 has_focus || fail "the window has not got the keyboard focus: focus on $(xdotool getwindowfocus), window $wid, manager $(gone "$wm_pid" && echo gone || echo running), $(xprop -root _NET_ACTIVE_WINDOW), $(xprop -id "$wid" _NET_WM_STATE _NET_WM_USER_TIME WM_HINTS | tr '\n' ' ')"
+    wait_until 10 has_focus || fail "the window has not got the keyboard focus: focus on $(xdotool getwindowfocus), window $wid, manager $(gone "$wm_pid" && echo gone || echo running), $(xprop -root _NET_ACTIVE_WINDOW), $(xprop -id "$wid" _NET_WM_STATE _NET_WM_USER_TIME WM_HINTS | tr '\n' ' ')"
 
     step "dragging by the title strip with the left, right and middle button"
     drag 1 100 15 -150 90
@@ -182,7 +182,7 @@ else
         xdotool mousemove $((477 + 120 + 50 * i / 4)) $((140 + 16 + 50 * i / 4))
         sleep 0.03
     done
-    wait_until 3 at 527 190 || fail "drag before the manager died: window at $(geometry)"
+    wait_until 10 at 527 190 || fail "drag before the manager died: window at $(geometry)"
     kill_manager
     xdotool mouseup 1
     drag 1 120 16 -50 40
@@ -190,7 +190,7 @@ else
 
     step "$manager starts again: the window still has no taskbar button"
     start_manager "$manager"
-    wait_until 5 managed || fail "$manager did not take the window on again: $(xprop -root _NET_CLIENT_LIST)"
+    wait_until 15 managed || fail "$manager did not take the window on again: $(xprop -root _NET_CLIENT_LIST)"
     sleep 0.3
     expect_no_taskbar_button "after $manager started again"
     click 296 16
