@@ -77,10 +77,10 @@ frameless() {
 
 managed() { xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -qi "$(printf '0x%x' "$wid")"; }
 
-# The window manager must outlive the program's windows. metacity alone ends itself on an X
-# error it does not trap: it still selects events on the little window that the program keeps
-# its user time on after the program, ending, has destroyed it, a race that metacity loses when
-# it is slow (BadWindow on request 2, ChangeWindowAttributes). That is metacity's fault, not the
+# The window manager must outlive the program's windows. metacity alone, seldom and only when it
+# is slow, ends itself right after the program has ended: an X error it does not trap, BadWindow
+# on a ChangeWindowAttributes request for a window that the ending program has already
+# destroyed (its toolkit ends on any untrapped X error). That race is metacity's, not the
 # program's: noted, and metacity started again for the next step. Any other end of a manager fails.
 expect_manager_running() {
     # The manager has let go of the window once it is off its client list (or it has ended).
