@@ -6,6 +6,8 @@
 #include "ui/form1.h"
 #include "ui/windowless_item.h"
 
+#include <vector>
+
 namespace lgc {
 
 void Form1::ConnectEvents() {
@@ -15,10 +17,17 @@ void Form1::ConnectEvents() {
         }
         WindowlessItem* hotSpot = Item(row);
         // The pictures that light the button, in the order the row gives; none is hidden.
-        if (!row.lights.front().empty()) {
-            connect(hotSpot, &WindowlessItem::PointerMoved, this, [this, &row] {
-                for (const std::string_view overlay : row.lights) {
-                    ShowOverlay(overlay);
+        // Looked up once here, not by name on every pointer move.
+        std::vector<WindowlessItem*> lit;
+        for (const std::string_view overlay : row.lights) {
+            if (const std::size_t i = design::Find(overlay); i < design::Items.size()) {
+                lit.push_back(items_[i]);
+            }
+        }
+        if (!lit.empty()) {
+            connect(hotSpot, &WindowlessItem::PointerMoved, this, [lit = std::move(lit)] {
+                for (WindowlessItem* overlay : lit) {
+                    overlay->show();
                 }
             });
         }

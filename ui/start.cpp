@@ -10,7 +10,7 @@
 namespace lgc {
 
 void SetUpApplication() {
-    // The window sets its own icon, the only one the desktop shows.
+    // The window sets its own icon, the only one the desktop shows; the application sets none.
     // Lets the desktop match the window to the installed launcher and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(LGC_APP_ID));
     // Whatever closes the window ends the program, with status 0.
