@@ -3,12 +3,14 @@
 
 #include "core/filling_table.h"
 #include "core/gas_report.h"
+#include "core/number_text.h"
 #include "core/outcome_text.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QStringList>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -182,8 +184,13 @@ std::string FailureLine(CalculationOutcome outcome, std::string_view gas,
     return line + "\n";
 }
 
-int RunCalculation(const std::string& gas, const std::string& temperature) {
-    const CalculationResult result = CalculateForGas(gas, temperature);
+int RunCalculation(const std::string& gas, const std::string& typed) {
+    const CalculationResult result = CalculateForGas(gas, typed);
+    // A number is written back as read, in ASCII, as a chart writes it: scripts get one form
+    // whether "20", " 20 " or full-width digits were typed. Text that is no number is quoted
+    // as typed.
+    const std::optional<double> value = ParseTemperatureText(typed);
+    const std::string temperature = value ? ShortestFixed(*value) : typed;
     if (result.outcome != CalculationOutcome::Computed) {
         Write(stderr, FailureLine(result.outcome, gas, temperature));
         return CalculationFailed;

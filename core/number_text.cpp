@@ -161,4 +161,15 @@ std::string FormatFixed(double value, int decimals) {
     return text;
 }
 
+std::string ShortestFixed(double value) {
+    // Without a precision, to_chars writes the fewest digits that read back as the same double.
+    std::string text(std::numeric_limits<double>::max_exponent10 -
+                         std::numeric_limits<double>::min_exponent10 + 32,
+                     '\0');
+    const auto result =
+        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+    text.resize(static_cast<std::size_t>(result.ptr - text.data()));
+    return text == "-0" ? "0" : text;
+}
+
 } // namespace lgc

@@ -18,4 +18,9 @@ std::optional<double> ParseTemperatureText(std::string_view text);
 // process locale. Expects a finite value.
 std::string FormatFixed(double value, int decimals);
 
+// The shortest text in the form FormatFixed writes that ParseTemperatureText reads back as the
+// same value: "20" for "２０" or " 20 ", "-196.4" for "－１９６．４", "0" for "-0". Expects a
+// finite value.
+std::string ShortestFixed(double value);
+
 } // namespace lgc

@@ -44,6 +44,8 @@ private slots:
     void parsing_accepts_decimal_numbers_only();
     void formatting_rounds_the_exact_binary_value_data();
     void formatting_rounds_the_exact_binary_value();
+    void shortest_text_reads_back_as_the_value_typed_data();
+    void shortest_text_reads_back_as_the_value_typed();
 };
 
 void NumberTextTest::parsing_accepts_decimal_numbers_only_data() {
@@ -176,6 +178,58 @@ void NumberTextTest::formatting_rounds_the_exact_binary_value() {
     QVERIFY2(scope.Ok(), "locale missing: scripts/setup-deps.sh generates it");
     const std::string formatted = FormatFixed(value, decimals);
     QCOMPARE(QByteArray::fromStdString(formatted), text);
+}
+
+void NumberTextTest::shortest_text_reads_back_as_the_value_typed_data() {
+    QTest::addColumn<QByteArray>("locale");
+    QTest::addColumn<QByteArray>("typed");
+    QTest::addColumn<QByteArray>("text");
+    struct Case {
+        const char* what;
+        QByteArray typed;
+        QByteArray text;
+    };
+    const Case cases[] = {
+        {"an integer", "20", "20"},
+        {"full-width digits", "２０", "20"},
+        {"blanks around it", " 20\t", "20"},
+        {"an ideographic space",
+         "\u3000"
+         "20",
+         "20"},
+        {"full-width sign, digits and point", "－１９６．４", "-196.4"},
+        {"U+2212 minus",
+         "\u2212"
+         "5",
+         "-5"},
+        {"a trailing zero", "20.50", "20.5"},
+        {"a bare point", "20.", "20"},
+        {"no digit before the point", ".5", "0.5"},
+        {"an explicit plus", "+7", "7"},
+        {"minus zero", "-0", "0"},
+        {"absolute zero", "-273.15", "-273.15"},
+        {"a tenth, which binary cannot hold", "0.1", "0.1"},
+        {"the smallest double in full", "0." + QByteArray(323, '0') + "5",
+         "0." + QByteArray(323, '0') + "5"},
+    };
+    for (const char* locale : Locales) {
+        for (const Case& c : cases) {
+            QTest::addRow("%s: %s", locale, c.what) << QByteArray(locale) << c.typed << c.text;
+        }
+    }
+}
+
+void NumberTextTest::shortest_text_reads_back_as_the_value_typed() {
+    QFETCH(QByteArray, locale);
+    QFETCH(QByteArray, typed);
+    QFETCH(QByteArray, text);
+    const LocaleScope scope(locale.constData());
+    QVERIFY2(scope.Ok(), "locale missing: scripts/setup-deps.sh generates it");
+    const std::optional<double> value = ParseTemperatureText(View(typed));
+    QVERIFY(value.has_value());
+    const std::string shortest = ShortestFixed(*value);
+    QCOMPARE(QByteArray::fromStdString(shortest), text);
+    QCOMPARE(ParseTemperatureText(shortest), value);
 }
 
 QTEST_APPLESS_MAIN(NumberTextTest)
