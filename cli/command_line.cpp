@@ -3,6 +3,7 @@
 
 #include "core/filling_table.h"
 #include "core/gas_report.h"
+#include "core/gas_table.h"
 #include "core/number_text.h"
 #include "core/outcome_text.h"
 
@@ -35,31 +36,79 @@ QString UsageLine() {
     return QStringLiteral("Usage: %1 [OPTION]...\n").arg(QLatin1StringView(ProgramName));
 }
 
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The help's examples are computed from the built-in data, so that they cannot drift from it.
+constexpr std::string_view ExampleGas = "丙烷";
+
+QString CalculationExample() {
+    const CalculationResult r = CalculateForGas(ExampleGas, "20");
+    return QStringLiteral("--gas %1 --temperature 20 prints %1, 20, %2 and %3.")
+        .arg(FromUtf8(ExampleGas), FromUtf8(r.densityText), FromUtf8(r.fillingCoefficientText));
+}
+
+QString Ordinal(std::size_t n) {
+    const std::size_t lastTwo = n % 100, last = n % 10;
+    const char* suffix = lastTwo >= 11 && lastTwo <= 13 ? "th"
+                         : last == 1                    ? "st"
+                         : last == 2                    ? "nd"
+                         : last == 3                    ? "rd"
+                                                        : "th";
+    return QString::number(n) + QLatin1StringView(suffix);
+}
+
+QString ListExample() {
+    std::size_t line = 1;
+    while (line <= GasSelectorList.size() && GasSelectorList[line - 1] != ExampleGas) {
+        ++line;
+    }
+    const LiquidRange range = FindLiquidRange(ExampleGas).value_or(LiquidRange{});
+    return QStringLiteral("in --list the %1 line is %2, %3 and %4.")
+        .arg(Ordinal(line), FromUtf8(ExampleGas), FromUtf8(range.lowerLimitText),
+             FromUtf8(range.criticalTempText));
+}
+
+QString TableExample() {
+    const FillingTable table = MakeFillingTable(ExampleGas, "-40", "60", "5");
+    QStringList lines = FromUtf8(table.csv).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    lines.removeFirst(); // the header
+    return QStringLiteral("--table --gas %1 --from -40 --to 60 --step 5 prints %2 rows, from %3 "
+                          "to %4.")
+        .arg(FromUtf8(ExampleGas))
+        .arg(table.rows)
+        .arg(lines.value(0), lines.value(lines.size() - 1));
+}
+
 struct Options {
     QCommandLineOption gas{QStringLiteral("gas"),
                            QStringLiteral("The gas, named exactly as the window's list names it. "
-                                          "Example: --gas 丙烷."),
+                                          "Example: --gas %1.")
+                               .arg(FromUtf8(ExampleGas)),
                            QStringLiteral("NAME")};
     QCommandLineOption temperature{
         QStringLiteral("temperature"),
-        QStringLiteral("One calculation for --gas at T °C: prints the name, T, the density in g/mL "
-                       "and the filling coefficient, separated by tabs. Example: --gas 丙烷 "
-                       "--temperature 20 prints 丙烷, 20, 0.501 and 0.48."),
+        QStringLiteral("One calculation for --gas at T °C: prints the name, T as read (in "
+                       "ASCII), the density in g/mL and the filling coefficient, separated by "
+                       "tabs. Example: ") +
+            CalculationExample(),
         QStringLiteral("T")};
     QCommandLineOption list{
         QStringLiteral("list"),
-        QStringLiteral(
-            "Prints the 156 entries of the window's gas list in its order, each with its "
-            "lower limit and critical temperature in °C, separated by tabs. Example: "
-            "in --list the 129th line is 丙烷, -187.69 and 96.67.")};
+        QStringLiteral("Prints the %1 entries of the window's gas list in its order, each with "
+                       "its lower limit and critical temperature in °C, separated by tabs. "
+                       "Example: ")
+                .arg(GasCount) +
+            ListExample()};
     QCommandLineOption table{
         QStringLiteral("table"),
         QStringLiteral("Prints a filling chart of --gas as CSV: a header, then the temperature, "
                        "the density and the filling coefficient from --from to --to °C in steps "
-                       "of --step, at most 10000 rows. Above the critical temperature the chart "
-                       "ends with a note on standard error. Example: --table --gas 丙烷 --from "
-                       "-40 --to 60 --step 5 prints 21 rows, from -40,0.581,0.56 to "
-                       "60,0.429,0.41.")};
+                       "of --step, at most %1 rows. Above the critical temperature the chart "
+                       "ends with a note on standard error. Example: ")
+                .arg(MaxTableRows) +
+            TableExample()};
     QCommandLineOption from{QStringLiteral("from"),
                             QStringLiteral("The chart's first temperature in °C. Example: --from "
                                            "-40."),
@@ -87,13 +136,14 @@ QString HelpText(const QCommandLineParser& parser) {
            QStringLiteral(
                "Saturated liquid density and filling coefficient of liquefied gases.\n"
                "\n"
-               "Started without options, it opens its window: pick one of 156 gases or type a\n"
+               "Started without options, it opens its window: pick one of %1 gases or type a\n"
                "name, enter a temperature in °C and click the magnifier. The window needs a\n"
                "graphical desktop; the options below do not. They compute as the window does:\n"
                "a name must match exactly, a temperature is read as the window's temperature\n"
                "box reads it (the full-width digits of an input method too), and the output is\n"
                "UTF-8 with a decimal point whatever the locale.\n"
-               "\n") +
+               "\n")
+               .arg(GasCount) +
            options +
            QStringLiteral("\n"
                           "Exit status:\n"

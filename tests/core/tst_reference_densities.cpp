@@ -75,23 +75,29 @@ private slots:
     void range_limits_list_the_rows_beyond_their_margin_data();
     void range_limits_list_the_rows_beyond_their_margin();
     void a_row_naming_another_gas_is_refused();
+    void notes_go_with_their_gas_data();
+    void notes_go_with_their_gas();
     void malformed_csv_is_reported_with_its_line_data();
     void malformed_csv_is_reported_with_its_line();
 
 private:
     std::vector<ReferencePoint> points_;
     std::vector<PublishedConstant> constants_;
+    std::vector<GasNote> notes_;
 };
 
 void ReferenceDensitiesTest::initTestCase() {
     std::ifstream references(DataPath("reference-densities.csv").toStdString());
     QVERIFY(references.good());
     points_ = ReadReferenceCsv(references);
-    QCOMPARE(points_.size(), std::size_t{382});
+    QCOMPARE(points_.size(), std::size_t{387});
     std::ifstream constants(DataPath("published-constants.csv").toStdString());
     QVERIFY(constants.good());
     constants_ = ReadPublishedConstantsCsv(constants);
     QCOMPARE(constants_.size(), std::size_t{26});
+    std::ifstream notes(DataPath("gas-notes.csv").toStdString());
+    QVERIFY(notes.good());
+    notes_ = ReadGasNotesCsv(notes);
 }
 
 void ReferenceDensitiesTest::reference_rows_name_the_same_gas_as_the_table() {
@@ -105,6 +111,9 @@ void ReferenceDensitiesTest::reference_rows_name_the_same_gas_as_the_table() {
     }
     for (const PublishedConstant& c : constants_) {
         check(c.row, c.name);
+    }
+    for (const GasNote& n : notes_) {
+        check(n.row, n.name);
     }
 }
 
@@ -126,9 +135,8 @@ void ReferenceDensitiesTest::every_reference_point_is_within_the_tolerance_of_it
 
 void ReferenceDensitiesTest::every_gas_with_a_published_density_is_checked() {
     // No published saturated liquid density was found for these.
-    const std::set<std::string_view> unpublished{"五氟化砷", "三氟溴乙烯", "二氟二溴甲烷",
-                                                 "四氟化锗", "八氟环戊烷", "氟氧化氯",
-                                                 "磷化氢",   "五氟化磷",   "三氟化磷"};
+    const std::set<std::string_view> unpublished{"五氟化砷", "三氟溴乙烯", "四氟化锗", "八氟环戊烷",
+                                                 "三氟化磷"};
     std::set<int> checked;
     for (const ReferencePoint& p : points_) {
         checked.insert(p.row);
@@ -151,7 +159,7 @@ void ReferenceDensitiesTest::accuracy_document_is_up_to_date() {
     QVERIFY2(in.good(), "docs/data-accuracy.md is missing");
     std::stringstream committed;
     committed << in.rdbuf();
-    QVERIFY2(committed.str() == RenderAccuracyReport(points_, constants_),
+    QVERIFY2(committed.str() == RenderAccuracyReport(points_, constants_, notes_),
              "docs/data-accuracy.md is stale: cmake --build build/dev --target "
              "update-data-accuracy");
 }
@@ -277,50 +285,119 @@ void ReferenceDensitiesTest::a_row_naming_another_gas_is_refused() {
     }
 }
 
+void ReferenceDensitiesTest::notes_go_with_their_gas_data() {
+    // 氮 is checked by the point below; 五氟化砷 (row 10, Tc 357.73 K, lower limit -79.8 °C)
+    // is not.
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("section"); // empty: refused
+    QTest::addColumn<QString>("line");
+    QTest::newRow("a rejection, beside its unchecked gas") << 10 << "五氟化砷"
+                                                           << "rejected"
+                                                           << "## Gases without a published density"
+                                                           << "- 10 五氟化砷: the note.\n";
+    QTest::newRow("an identity, with the record's Tc and lower limit")
+        << 10 << "五氟化砷"
+        << "identity"
+        << "## Which substance the constants describe"
+        << "- 10 五氟化砷 (Tc 357.73 K, lower limit -79.8 °C): the note.\n";
+    QTest::newRow("an identity of a checked gas")
+        << 0 << "氮"
+        << "identity"
+        << "## Which substance the constants describe"
+        << "- 0 氮 (Tc 126.1 K, lower limit -210 °C): the note.\n";
+    QTest::newRow("a rejection beside a checked gas is stale")
+        << 0 << "氮"
+        << "rejected" << QString() << "is checked, yet a rejection is noted";
+    QTest::newRow("a note naming another gas than its row holds")
+        << 10 << "氮"
+        << "identity" << QString() << "in the table, not";
+}
+
+void ReferenceDensitiesTest::notes_go_with_their_gas() {
+    QFETCH(int, row);
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(QString, section);
+    QFETCH(QString, line);
+    std::istringstream csv(QStringLiteral("row,name,note_kind,note\n%1,%2,%3,the note\n")
+                               .arg(row)
+                               .arg(name, kind)
+                               .toStdString());
+    const std::vector<GasNote> notes = ReadGasNotesCsv(csv);
+    const std::vector points{NitrogenPoint(SourceKind::EquationOfState, 0.0)};
+    if (section.isEmpty()) {
+        try {
+            RenderAccuracyReport(points, {}, notes);
+            QFAIL("accepted the note");
+        } catch (const std::runtime_error& e) {
+            QVERIFY2(QString::fromUtf8(e.what()).contains(line), e.what());
+        }
+        return;
+    }
+    const QString document = QString::fromStdString(RenderAccuracyReport(points, {}, notes));
+    QVERIFY2(Section(document, section).contains("\n" + line), qPrintable(document));
+    QCOMPARE(document.count("the note"), 1);
+}
+
 void ReferenceDensitiesTest::malformed_csv_is_reported_with_its_line_data() {
-    QTest::addColumn<bool>("constants"); // which of the two files
+    QTest::addColumn<QByteArray>("file"); // which of the three files
     QTest::addColumn<QByteArray>("csv");
     QTest::addColumn<QByteArray>("message");
     const QByteArray header =
         "row,name,name_en,cas,temperature_K,saturated_liquid_density_g_per_mL,source_kind,source\n";
     const QByteArray constantsHeader = "row,name,name_en,constant,published,source\n";
+    const QByteArray notesHeader = "row,name,note_kind,note\n";
+    const QByteArray densities = "densities", constants = "constants", notes = "notes";
     QTest::newRow("too few fields")
-        << false << header + "0,氮,Nitrogen,7727-37-9,77.35,0.8,correlation\n"
+        << densities << header + "0,氮,Nitrogen,7727-37-9,77.35,0.8,correlation\n"
         << QByteArray("line 2: 7 fields, expected 8");
     QTest::newRow("unclosed quote")
-        << false << header + "0,氮,\"Nitrogen,x,77.35,0.8,correlation,s\n"
+        << densities << header + "0,氮,\"Nitrogen,x,77.35,0.8,correlation,s\n"
         << QByteArray("line 2: unclosed quote");
-    QTest::newRow("decimal comma") << false << header + "0,氮,N,x,\"77,35\",0.8,correlation,s\n"
+    QTest::newRow("decimal comma") << densities << header + "0,氮,N,x,\"77,35\",0.8,correlation,s\n"
                                    << QByteArray("line 2: bad temperature");
-    QTest::newRow("no density") << false << header + "0,氮,N,x,77.35,0,correlation,s\n"
+    QTest::newRow("no density") << densities << header + "0,氮,N,x,77.35,0,correlation,s\n"
                                 << QByteArray("line 2: temperature and density must be positive");
-    QTest::newRow("unknown kind of source") << false << header + "0,氮,N,x,77.35,0.8,textbook,s\n"
-                                            << QByteArray("line 2: unknown source kind 'textbook'");
+    QTest::newRow("unknown kind of source")
+        << densities << header + "0,氮,N,x,77.35,0.8,textbook,s\n"
+        << QByteArray("line 2: unknown source kind 'textbook'");
     QTest::newRow("a file without the kind column")
-        << false
+        << densities
         << QByteArray("row,name,name_en,cas,temperature_K,saturated_liquid_density_g_per_mL,"
                       "source\n0,氮,N,x,77.35,0.8,s\n")
         << QByteArray("line 1: unexpected header");
-    QTest::newRow("empty file") << false << QByteArray() << QByteArray("line 1: no header");
+    QTest::newRow("empty file") << densities << QByteArray() << QByteArray("line 1: no header");
     QTest::newRow("constants: unknown constant")
-        << true << constantsHeader + "0,氮,N,boiling_point_C,-195.8,s\n"
+        << constants << constantsHeader + "0,氮,N,boiling_point_C,-195.8,s\n"
         << QByteArray("line 2: unknown constant 'boiling_point_C'");
     QTest::newRow("constants: the densities' file")
-        << true << header + "0,氮,N,x,77.35,0.8,correlation,s\n"
+        << constants << header + "0,氮,N,x,77.35,0.8,correlation,s\n"
         << QByteArray("line 1: unexpected header");
     QTest::newRow("constants: no number")
-        << true << constantsHeader + "0,氮,N,critical_temperature_K,nan,s\n"
+        << constants << constantsHeader + "0,氮,N,critical_temperature_K,nan,s\n"
         << QByteArray("line 2: bad published value");
+    QTest::newRow("notes: unknown kind of note")
+        << notes << notesHeader + "0,氮,remark,s\n"
+        << QByteArray("line 2: unknown note kind 'remark'");
+    QTest::newRow("notes: an empty note") << notes << notesHeader + "0,氮,identity,\n"
+                                          << QByteArray("line 2: empty note");
+    QTest::newRow("notes: the constants' file")
+        << notes << constantsHeader + "0,氮,N,critical_temperature_K,126.2,s\n"
+        << QByteArray("line 1: unexpected header");
 }
 
 void ReferenceDensitiesTest::malformed_csv_is_reported_with_its_line() {
-    QFETCH(bool, constants);
+    QFETCH(QByteArray, file);
     QFETCH(QByteArray, csv);
     QFETCH(QByteArray, message);
     std::istringstream in(csv.toStdString());
     try {
-        if (constants) {
+        if (file == "constants") {
             ReadPublishedConstantsCsv(in);
+        } else if (file == "notes") {
+            ReadGasNotesCsv(in);
         } else {
             ReadReferenceCsv(in);
         }

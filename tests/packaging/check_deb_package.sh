@@ -73,6 +73,9 @@ man_text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$root/usr/share/man/man1/$exe.1.g
 for word in "$exe $version" --help --version 温度有误 无此气体 高于临界 温度过低 "share/doc/$exe/data-accuracy.md.gz"; do
     grep -qF -- "$word" <<<"$man_text" || fail "the manual page lacks '$word'"
 done
+# The licence has its own line, not run on after the copyright holder.
+grep -q '^ *License GPL-3.0-or-later' <<<"$man_text" ||
+    fail "the manual page's licence shares a line: $(grep -F 'Copyright' <<<"$man_text")"
 
 desktop-file-validate "$root/usr/share/applications/$app_id.desktop" || fail "desktop entry invalid"
 appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/$app_id.metainfo.xml" ||

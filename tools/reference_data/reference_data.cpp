@@ -39,6 +39,15 @@ constexpr std::array ConstantNames{
     ConstantName{ConstantKind::MeltingPointC, "melting_point_C", "melting point"},
 };
 
+struct NoteName {
+    NoteKind kind;
+    std::string_view csv;
+};
+constexpr std::array NoteNames{
+    NoteName{NoteKind::Rejected, "rejected"},
+    NoteName{NoteKind::Identity, "identity"},
+};
+
 [[noreturn]] void Throw(int lineNumber, const std::string& what) {
     throw std::runtime_error("line " + std::to_string(lineNumber) + ": " + what);
 }
@@ -126,6 +135,15 @@ ConstantKind ParseConstant(const std::string& text, int lineNumber) {
         }
     }
     Throw(lineNumber, "unknown constant '" + text + "'");
+}
+
+NoteKind ParseNoteKind(const std::string& text, int lineNumber) {
+    for (const NoteName& n : NoteNames) {
+        if (text == n.csv) {
+            return n.kind;
+        }
+    }
+    Throw(lineNumber, "unknown note kind '" + text + "'");
 }
 
 std::string_view ConstantText(ConstantKind kind) {
@@ -254,7 +272,20 @@ void WriteSummary(std::ostream& out, const std::vector<ReferencePoint>& points,
     out << "\n";
 }
 
-void WriteUnchecked(std::ostream& out, const std::map<int, GasSummary>& byRow) {
+// The notes of one kind on the gas in `row`, in the order of the file.
+std::vector<const GasNote*> NotesOn(const std::vector<GasNote>& notes, std::size_t row,
+                                    NoteKind kind) {
+    std::vector<const GasNote*> found;
+    for (const GasNote& n : notes) {
+        if (n.row == static_cast<int>(row) && n.kind == kind) {
+            found.push_back(&n);
+        }
+    }
+    return found;
+}
+
+void WriteUnchecked(std::ostream& out, const std::map<int, GasSummary>& byRow,
+                    const std::vector<GasNote>& notes) {
     std::vector<std::size_t> rows;
     for (std::size_t row = 0; row < GasTable.size(); ++row) {
         if (byRow.count(static_cast<int>(row)) == 0) {
@@ -264,11 +295,34 @@ void WriteUnchecked(std::ostream& out, const std::map<int, GasSummary>& byRow) {
     out << "## Gases without a published density\n\n"
         << "No published saturated liquid density was found for these " << rows.size()
         << " gases. Their\n"
-        << "records are as the published table gives them and are not checked here.\n\n";
+        << "records are as the published table gives them and are not checked here. What was "
+           "found and\n"
+        << "rejected is named with its gas.\n\n";
     for (const std::size_t row : rows) {
-        out << "- " << row << " " << GasTable[row].name << "\n";
+        out << "- " << row << " " << GasTable[row].name;
+        for (const GasNote* n : NotesOn(notes, row, NoteKind::Rejected)) {
+            out << ": " << n->note << ".";
+        }
+        out << "\n";
     }
     out << "\n";
+}
+
+void WriteIdentities(std::ostream& out, const std::vector<GasNote>& notes) {
+    out << "## Which substance the constants describe\n\n"
+        << "Where a record's constants fit a substance other than the one its name suggests. "
+           "The names\n"
+        << "stay as the published table gives them.\n\n";
+    bool any = false;
+    for (std::size_t row = 0; row < GasTable.size(); ++row) {
+        for (const GasNote* n : NotesOn(notes, row, NoteKind::Identity)) {
+            const GasRecord& gas = GasTable[row];
+            out << "- " << row << " " << gas.name << " (Tc " << Short(gas.criticalTempK, 2)
+                << " K, lower limit " << gas.lowerLimitText << " °C): " << n->note << ".\n";
+            any = true;
+        }
+    }
+    out << (any ? "\n" : "None.\n\n");
 }
 
 void WriteWeakest(std::ostream& out, const std::vector<ReferencePoint>& points) {
@@ -494,6 +548,23 @@ std::vector<ReferencePoint> ReadReferenceCsv(std::istream& in) {
     return points;
 }
 
+std::vector<GasNote> ReadGasNotesCsv(std::istream& in) {
+    std::vector<GasNote> notes;
+    ForEachCsvRecord(in, {"row", "name", "note_kind", "note"},
+                     [&](const std::vector<std::string>& f, int lineNumber) {
+                         GasNote n;
+                         n.row = ParseNumber<int>(f[0], lineNumber, "row");
+                         n.name = f[1];
+                         n.kind = ParseNoteKind(f[2], lineNumber);
+                         n.note = f[3];
+                         if (n.note.empty()) {
+                             Throw(lineNumber, "empty note");
+                         }
+                         notes.push_back(std::move(n));
+                     });
+    return notes;
+}
+
 std::vector<PublishedConstant> ReadPublishedConstantsCsv(std::istream& in) {
     std::vector<PublishedConstant> constants;
     ForEachCsvRecord(in, {"row", "name", "name_en", "constant", "published", "source"},
@@ -526,7 +597,8 @@ bool WithinTolerance(const ReferencePoint& point) {
 }
 
 std::string RenderAccuracyReport(const std::vector<ReferencePoint>& points,
-                                 const std::vector<PublishedConstant>& constants) {
+                                 const std::vector<PublishedConstant>& constants,
+                                 const std::vector<GasNote>& notes) {
     std::map<int, GasSummary> byRow;
     for (const ReferencePoint& p : points) {
         GasSummary& s = byRow[p.row];
@@ -539,19 +611,28 @@ std::string RenderAccuracyReport(const std::vector<ReferencePoint>& points,
         ++s.count;
     }
 
+    for (const GasNote& n : notes) {
+        RecordAt(n.row, n.name);
+        // A rejection explains why a gas is not checked; beside a checked gas it is stale.
+        if (n.kind == NoteKind::Rejected && byRow.count(n.row) != 0) {
+            throw std::runtime_error(n.name + " is checked, yet a rejection is noted for it");
+        }
+    }
+
     std::ostringstream out;
     out << "# Data accuracy\n\n"
         << "Generated by `tools/data_accuracy` from `tests/data/reference-densities.csv`,\n"
-        << "`tests/data/published-constants.csv` and the built-in gas table; regenerate it after "
-           "any change to\n"
-        << "them (a test fails while it is stale).\n\n"
+        << "`tests/data/published-constants.csv`, `tests/data/gas-notes.csv` and the built-in "
+           "gas table;\n"
+        << "regenerate it after any change to them (a test fails while it is stale).\n\n"
         << "Each published saturated liquid density is compared with the density the calculator\n"
         << "computes at the same temperature. The deviation is (computed - published) / "
            "published.\n\n";
     WriteSummary(out, points, byRow);
-    WriteUnchecked(out, byRow);
+    WriteUnchecked(out, byRow, notes);
     WriteWeakest(out, points);
     WriteRangeLimits(out, constants);
+    WriteIdentities(out, notes);
 
     out << "## Per gas\n\n"
         << "| Row | Gas | | Points | Worst deviation | at (K) | Kind | Source |\n"

@@ -51,12 +51,27 @@ struct PublishedConstant {
     std::string source;
 };
 
-// Read the two CSV files (the header row as below, RFC 4180 quoting). Throw std::runtime_error
+// What a note on a gas tells, beyond the numbers.
+enum class NoteKind {
+    Rejected, // published densities that were found and are not used, and why
+    Identity, // which substance the table's constants describe
+};
+
+struct GasNote {
+    int row = 0;
+    std::string name;
+    NoteKind kind = NoteKind::Rejected;
+    std::string note;
+};
+
+// Read the CSV files (the header row as below, RFC 4180 quoting). Throw std::runtime_error
 // naming the line on malformed input.
 //   row,name,name_en,cas,temperature_K,saturated_liquid_density_g_per_mL,source_kind,source
 std::vector<ReferencePoint> ReadReferenceCsv(std::istream& in);
 //   row,name,name_en,constant,published,source
 std::vector<PublishedConstant> ReadPublishedConstantsCsv(std::istream& in);
+//   row,name,note_kind,note   (note_kind: "rejected" or "identity")
+std::vector<GasNote> ReadGasNotesCsv(std::istream& in);
 
 // Relative deviation of the built-in correlation from the point: (computed - published) /
 // published. Throws std::runtime_error if the row is out of range or the correlation yields no
@@ -67,8 +82,10 @@ double RelativeDeviation(const ReferencePoint& point);
 bool WithinTolerance(const ReferencePoint& point);
 
 // The accuracy document, docs/data-accuracy.md, as Markdown. Throws std::runtime_error when a
-// row names another gas than the table holds there.
+// row names another gas than the table holds there, or a rejection is noted for a gas that is
+// checked.
 std::string RenderAccuracyReport(const std::vector<ReferencePoint>& points,
-                                 const std::vector<PublishedConstant>& constants);
+                                 const std::vector<PublishedConstant>& constants,
+                                 const std::vector<GasNote>& notes = {});
 
 } // namespace lgc::reference
