@@ -2,6 +2,7 @@
 #include "cli/command_line.h"
 #include "ui/display_check.h"
 #include "ui/form1.h"
+#include "ui/platform/desktop_connection.h"
 #include "ui/start.h"
 
 #include <QApplication>
@@ -15,7 +16,10 @@ int main(int argc, char* argv[]) {
         lgc::ReportMissingDisplay();
         return 1;
     }
+    // A display that is named but does not answer gets one line too, not Qt's abort.
+    lgc::WatchDesktopConnection();
     QApplication app(argc, argv);
+    lgc::EndDesktopConnectionWatch();
     lgc::SetUpApplication();
     lgc::Form1 form;
     lgc::ShowMainWindow(form);

@@ -5,6 +5,7 @@
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -18,12 +19,22 @@ struct Run {
     QString err;
 };
 
-Run RunProgram(const QStringList& arguments, const QString& locale) {
+// `settings` ("NAME=value", or "NAME" alone to unset it) apply after the display is removed.
+Run RunProgram(const QStringList& arguments, const QString& locale,
+               const QStringList& settings = {}) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         env.remove(QString::fromLatin1(name));
     }
     env.insert(QStringLiteral("LC_ALL"), locale);
+    for (const QString& setting : settings) {
+        const qsizetype equals = setting.indexOf(QLatin1Char('='));
+        if (equals < 0) {
+            env.remove(setting);
+        } else {
+            env.insert(setting.left(equals), setting.mid(equals + 1));
+        }
+    }
     QProcess process;
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(LGC_PROGRAM), arguments);
@@ -106,6 +117,8 @@ private slots:
     void rejects_bad_chart_requests_data();
     void rejects_bad_chart_requests() { answers_without_a_display(); }
     void the_largest_chart_has_ten_thousand_rows();
+    void a_named_desktop_that_does_not_answer_data();
+    void a_named_desktop_that_does_not_answer();
 };
 
 void CommandLineTest::answers_without_a_display_data() {
@@ -402,6 +415,38 @@ void CommandLineTest::the_largest_chart_has_ten_thousand_rows() {
     QVERIFY2(FullMatch(Row("-100.000"), lines.at(1) + "\n"), qPrintable(lines.at(1)));
     QVERIFY2(FullMatch(Row("-0.010"), lines.at(10000) + "\n"), qPrintable(lines.at(10000)));
     QCOMPARE(lines.constLast(), QString());
+}
+
+void CommandLineTest::a_named_desktop_that_does_not_answer_data() {
+    // No X server listens on display 65000, and no Wayland compositor at that socket name.
+    QTest::addColumn<QStringList>("settings");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("a dead X display")
+        << QStringList{"DISPLAY=:65000"} << QStringLiteral("DISPLAY=:65000");
+    QTest::newRow("a dead X display, no runtime folder: Wayland is tried first")
+        << QStringList{"DISPLAY=:65000", "XDG_RUNTIME_DIR"} << QStringLiteral("DISPLAY=:65000");
+    QTest::newRow("a dead Wayland socket")
+        << QStringList{"WAYLAND_DISPLAY=lgc-test-no-compositor"}
+        << QStringLiteral("WAYLAND_DISPLAY=lgc-test-no-compositor");
+    QTest::newRow("the X platform asked for, without a display")
+        << QStringList{"QT_QPA_PLATFORM=xcb"} << QStringLiteral("QT_QPA_PLATFORM=xcb");
+}
+
+// One line and status 1, as without any desktop named; not the toolkit's abort.
+void CommandLineTest::a_named_desktop_that_does_not_answer() {
+    QFETCH(QStringList, settings);
+    QFETCH(QString, named);
+    // A runtime folder of its own, as a session has, unless the row takes it away: without
+    // one the Wayland library writes a complaint of its own before Qt gets to say anything.
+    const QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    const Run run = RunProgram({}, QStringLiteral("C.UTF-8"),
+                               QStringList{"XDG_RUNTIME_DIR=" + runtime.path()} + settings);
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.err, "liquefied-gas-calculator: 本程序需要图形桌面 / needs a graphical desktop "
+                      "(none answers at " +
+                          named + "); see --help\n");
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)
