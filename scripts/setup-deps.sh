@@ -1,31 +1,30 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages the project needs. Quick no-op when all are present.
-# Usage: setup-deps.sh [--package | --bench]
-#   --package  only what building the program and its Debian package needs, no test tools
+# Usage: setup-deps.sh [--window | --package | --bench]
+#   (none)     building and opening the window, its package, and every test (scripts/test.sh)
+#   --window   only what building and opening the window needs (scripts/run.sh)
+#   --package  the window and what building its Debian package needs, no test tools
 #   --bench    everything, and what the start-up benchmarks need besides (not used by the tests)
 set -euo pipefail
 
-# The program and its package: compiler, Qt (libxkbcommon-dev is the XKB that Qt's CMake
-# files look for), shared-library dependencies (dpkg-dev, file), the manual page, and the
-# window's face, which the build cuts from the installed Noto serif with fontTools.
-package_build=(
+# Building and opening the window: compiler, Qt with its platform plugins (libxkbcommon-dev is
+# the XKB that Qt's CMake files look for), the manual page the build writes, and the window's
+# face, which the build cuts from the installed Noto serif with fontTools.
+window_build=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libxcb1-dev libxcb-xinput-dev libgl-dev libxkbcommon-dev
-    dpkg-dev file help2man
+    help2man
     fonts-noto-cjk python3-fonttools
 )
 
-mode=all
-case "${1:-}" in
-    "") ;;
-    --package) mode=package ;;
-    --bench) mode=bench ;;
-    *) echo "usage: $0 [--package | --bench]" >&2; exit 2 ;;
-esac
+# The Debian package besides: its shared-library dependencies.
+package_build=(
+    dpkg-dev file
+)
 
-packages=(
-    "${package_build[@]}"
+# The tests' tool-chain.
+test_tools=(
     # the accessibility tests switch Qt's accessibility on offscreen
     qt6-base-private-dev
     # sanitizers and fuzzing
@@ -43,14 +42,28 @@ packages=(
     # the package test: desktop metadata and Debian's checks
     desktop-file-utils appstream lintian
 )
-if [ "$mode" = package ]; then
-    packages=("${package_build[@]}")
-fi
-if [ "$mode" = bench ]; then
-    # The comparison calculator, the GTK platform theme a GNOME session loads, the screen
-    # watcher's XCB extension, callgrind and a session bus.
-    packages+=(galculator qt6-gtk-platformtheme libxcb-damage0-dev valgrind dbus-daemon)
-fi
+
+# The start-up benchmarks: the comparison calculator, the GTK platform theme a GNOME session
+# loads, the screen watcher's XCB extension, callgrind and a session bus.
+bench_tools=(
+    galculator qt6-gtk-platformtheme libxcb-damage0-dev valgrind dbus-daemon
+)
+
+mode=all
+case "${1:-}" in
+    "") ;;
+    --window) mode=window ;;
+    --package) mode=package ;;
+    --bench) mode=bench ;;
+    *) echo "usage: $0 [--window | --package | --bench]" >&2; exit 2 ;;
+esac
+
+packages=("${window_build[@]}")
+case "$mode" in
+    package) packages+=("${package_build[@]}") ;;
+    all) packages+=("${package_build[@]}" "${test_tools[@]}") ;;
+    bench) packages+=("${package_build[@]}" "${test_tools[@]}" "${bench_tools[@]}") ;;
+esac
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -68,7 +81,7 @@ if [ ${#missing[@]} -gt 0 ]; then
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-if [ "$mode" = package ]; then
+if [ "$mode" = window ] || [ "$mode" = package ]; then
     exit 0
 fi
 
