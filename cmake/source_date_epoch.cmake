@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # LGC_SOURCE_DATE_EPOCH: the time the build writes into what it makes (the window's face cut,
-# the manual page, the package's files), so that every build of one commit gives the same bytes.
+# the resources compiled into the program, the manual page, the package's files), so that every
+# build of one commit gives the same bytes.
 # In this order: SOURCE_DATE_EPOCH as the caller sets it (Debian's builders do); the time of the
 # last commit, when the sources are a git checkout; otherwise, as dpkg does for a source tree
 # without history, the time of the newest entry in packaging/debian/changelog. Read when the
@@ -69,3 +70,8 @@ else()
     endif()
 endif()
 message(STATUS "Build time stamp: ${LGC_SOURCE_DATE_EPOCH} (from ${lgc_epoch_origin})")
+
+# Every generator the build runs sees it: fontTools stamps the face with it, rcc the resources'
+# files, help2man the manual page's date; without it each takes the time of the build.
+set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM
+             "${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${LGC_SOURCE_DATE_EPOCH}")
