@@ -3,6 +3,7 @@
 // display is named in its environment, and every case runs under a locale with a decimal point
 // and under one with a decimal comma.
 
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -119,6 +120,7 @@ private slots:
     void the_largest_chart_has_ten_thousand_rows();
     void a_named_desktop_that_does_not_answer_data();
     void a_named_desktop_that_does_not_answer();
+    void messages_on_the_way_to_a_desktop_are_passed_on();
 };
 
 void CommandLineTest::answers_without_a_display_data() {
@@ -447,6 +449,36 @@ void CommandLineTest::a_named_desktop_that_does_not_answer() {
     QCOMPARE(run.err, "liquefied-gas-calculator: 本程序需要图形桌面 / needs a graphical desktop "
                       "(none answers at " +
                           named + "); see --help\n");
+}
+
+// Wayland is tried first and fails, the offscreen platform then serves: Qt's warning about the
+// first is held while the application is made and written once it is, and the window opens.
+void CommandLineTest::messages_on_the_way_to_a_desktop_are_passed_on() {
+    const QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    env.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("lgc-test-no-compositor"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland;offscreen"));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(LGC_PROGRAM), QStringList{});
+    QVERIFY(process.waitForStarted());
+    const QByteArray warning = "Could not load the Qt platform plugin \"wayland\"";
+    QByteArray err;
+    QDeadlineTimer deadline(30000);
+    while (!err.contains(warning) && process.state() == QProcess::Running &&
+           !deadline.hasExpired()) {
+        process.waitForReadyRead(100);
+        err += process.readAllStandardError();
+    }
+    const bool running = process.state() == QProcess::Running;
+    process.kill(); // by its own process, the window would stay open
+    process.waitForFinished();
+    QVERIFY2(err.contains(warning), err.constData());
+    QVERIFY2(running, "the program ended instead of opening its window offscreen");
+    QVERIFY2(!err.contains("needs a graphical desktop"), err.constData());
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

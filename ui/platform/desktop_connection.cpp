@@ -69,9 +69,8 @@ void EndDesktopConnectionWatch() {
         const QMessageLogContext context(m.file.isNull() ? nullptr : m.file.constData(), m.line,
                                          m.function.isNull() ? nullptr : m.function.constData(),
                                          m.category.isNull() ? nullptr : m.category.constData());
-        if (previousHandler != nullptr) {
-            previousHandler(m.type, context, m.text);
-        }
+        // Through whichever handler is in place again, Qt's own when there was none before.
+        qt_message_output(m.type, context, m.text);
     }
 }
 
