@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Which event of which item runs which handler, as the window's design says. Every other event
-// of every item is taken by the item and dropped: picking a gas or typing changes no other
-// field by itself.
+// Which event of which item runs which handler, as the window's design says, and Return in
+// either input. Every other event of every item is taken by the item and dropped: picking a gas
+// or typing changes no other field by itself.
 
 #include "ui/form1.h"
 #include "ui/windowless_item.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <vector>
 
 namespace lgc {
@@ -39,6 +41,14 @@ void Form1::ConnectEvents() {
             connect(hotSpot, &WindowlessItem::ButtonPressed, this, &Form1::Label13_MouseDown);
         }
     }
+
+    // Return or the keypad's Enter in either input calculates, so that no pointer is needed.
+    // The selector's own answer to Return, which matches the typed text to its list, comes
+    // first, as it was connected when the selector was made. In the open list Return picks a
+    // row and never reaches the edit field.
+    for (QLineEdit* input : {text1_, combo1_->lineEdit()}) {
+        connect(input, &QLineEdit::returnPressed, this, &Form1::CalculateAsThePointerWould);
+    }
 }
 
 // Over the bare skin: lights out, then the range of whatever the selector names now.
@@ -51,6 +61,16 @@ void Form1::Form1_MouseMove() {
 void Form1::Label12_Click() {
     ShowOverlay(design::Named("Label12").clickLights);
     CalculateAndShow();
+}
+
+// On its way to the magnifier the pointer crosses the bare skin, which puts the lights out and
+// shows the range of the gas now named, and then lights the magnifier; without that crossing
+// the calculation would find no range and show nothing.
+void Form1::CalculateAsThePointerWould() {
+    Form1_MouseMove();
+    WindowlessItem* calculate = Item(design::Named("Label12"));
+    calculate->MoveOver();
+    calculate->Click();
 }
 
 } // namespace lgc
