@@ -5,14 +5,14 @@
 # on, and screen_reader.py reading and pressing the window over AT-SPI. The program must end
 # with status 0 when the close mark is pressed there.
 #
-# usage: screen_reader.sh PROGRAM
+# usage: screen_reader.sh PROGRAM QT_VERSION (the Qt the program was built with)
 set -euo pipefail
 
-if [[ $# -ne 1 ]]; then
-    echo "usage: $0 PROGRAM" >&2
+if [[ $# -ne 2 ]]; then
+    echo "usage: $0 PROGRAM QT_VERSION" >&2
     exit 2
 fi
-program=$1
+program=$1 qt_version=$2
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/desktop_session.sh"
 
@@ -43,6 +43,6 @@ start_accessibility_bus
 "$program" >"$work/app.log" 2>&1 &
 app_pid=$!
 
-"$python" "$here/screen_reader.py" "$app_pid" || fail "the screen reader's view is not as expected"
+"$python" "$here/screen_reader.py" "$app_pid" "$qt_version" || fail "the screen reader's view is not as expected"
 expect_exit_status_0 "the close mark pressed through its action"
 echo "PASS"

@@ -132,9 +132,10 @@ keys() { xdotool key --delay 150 "$@"; }
 # Opens the list, goes to its first or last row and `n` rows on from there, and picks that row
 # with Return: few keys, as every row passed is announced.
 pick_row() {
-    local from=$1 direction=$2 n=$3
+    local from=$1 direction=$2 n=$3 opened
+    opened=$(spoken_count)
     keys alt+Down
-    expect_heard "the list opened" "$(($(spoken_count) - 1))" "List"
+    expect_heard "the list opened" "$opened" "156"
     keys "$from"
     if ((n > 0)); then
         # shellcheck disable=SC2046
