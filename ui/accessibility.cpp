@@ -6,6 +6,9 @@
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QAccessibleAnnouncementEvent>
+#endif
 
 namespace lgc {
 namespace {
@@ -30,18 +33,13 @@ public:
         : QAccessibleWidget(item, item->AccessibleRole()) {}
 
     QString text(QAccessible::Text t) const override {
-        const QString own = QAccessibleWidget::text(t);
-        if (role() != QAccessible::StaticText) {
-            return own;
+        if (role() == QAccessible::StaticText && t == QAccessible::Value) {
+            return Item()->text();
         }
-        const QString shown = Item()->text();
-        if (t == QAccessible::Value) {
-            return shown;
+        if (role() == QAccessible::StaticText && t == QAccessible::Name) {
+            return FieldReading(Item());
         }
-        if (t == QAccessible::Name && !shown.isEmpty()) {
-            return own.isEmpty() ? shown : own + QLatin1Char(' ') + shown;
-        }
-        return own;
+        return QAccessibleWidget::text(t);
     }
 
     void* interface_cast(QAccessible::InterfaceType t) override {
@@ -208,9 +206,12 @@ void SetFieldText(WindowlessItem* field, const QString& text) {
 }
 
 QString FieldReading(const WindowlessItem* field) {
+    const QString name = field->accessibleName();
     const QString shown = field->text();
-    return shown.isEmpty() ? field->accessibleName()
-                           : field->accessibleName() + QLatin1Char(' ') + shown;
+    if (name.isEmpty() || shown.isEmpty()) {
+        return name + shown;
+    }
+    return name + QLatin1Char(' ') + shown;
 }
 
 void Announce(QWidget* window, const QString& sentence) {
