@@ -44,9 +44,9 @@ public:
     // Computes the density and filling coefficient and writes them, or a message, to the
     // result fields, and tells a screen reader what they now show.
     void CalculateAndShow();
-    // Calculates without the pointer, as Return in an input or a screen reader's press of the
-    // calculate button does: the window ends as a click on the magnifier leaves it after the
-    // pointer crossed the bare skin on its way there.
+    // Calculates without the pointer, as a screen reader's press of the calculate button does:
+    // the window ends as a click on the magnifier leaves it after the pointer crossed the bare
+    // skin on its way there.
     void CalculateAsThePointerWould();
 
 protected:

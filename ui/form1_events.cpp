@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Which event of which item runs which handler, as the window's design says, and Return in
-// either input. Every other event of every item is taken by the item and dropped: picking a gas
-// or typing changes no other field by itself.
+// Which event of which item runs which handler, as the window's design says. Every other event
+// of every item is taken by the item and dropped: picking a gas or typing changes no other
+// field by itself, and no key calculates.
 
 #include "ui/form1.h"
 #include "ui/windowless_item.h"
 
-#include <QComboBox>
-#include <QLineEdit>
 #include <vector>
 
 namespace lgc {
@@ -40,14 +38,6 @@ void Form1::ConnectEvents() {
         if (row.press == design::Press::DragWindow) {
             connect(hotSpot, &WindowlessItem::ButtonPressed, this, &Form1::Label13_MouseDown);
         }
-    }
-
-    // Return or the keypad's Enter in either input calculates, so that no pointer is needed.
-    // The selector's own answer to Return, which matches the typed text to its list, comes
-    // first, as it was connected when the selector was made. In the open list Return picks a
-    // row and never reaches the edit field.
-    for (QLineEdit* input : {text1_, combo1_->lineEdit()}) {
-        connect(input, &QLineEdit::returnPressed, this, &Form1::CalculateAsThePointerWould);
     }
 }
 

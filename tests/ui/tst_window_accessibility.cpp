@@ -2,8 +2,8 @@
 // What a screen reader finds in the window: the window by its drawn title; the text fields read
 // as their names followed by what they show and announce each change of it; every calculation
 // tells its result in one sentence; every hot spot but the drag strip can be pressed, the
-// calculate button the way the pointer would, as Return in either input does; the highlight
-// pictures are not listed.
+// calculate button the way the pointer would; Return calculates nothing; the highlight pictures
+// are not listed.
 
 #include "tests/support/url_recorder.h"
 #include "tests/ui/window_fixture.h"
@@ -297,80 +297,47 @@ private slots:
         QCOMPARE(heard, QStringList{"无此气体"});
     }
 
-    // Return, or the keypad's Enter, in either input calculates as a click on the magnifier
-    // after the pointer crossed the bare skin; the focus and the typed texts stay, and the
-    // selector's list is not added to.
-    void return_in_either_input_calculates_as_the_pointer_would_data() {
+    // Return and the keypad's Enter do only what the focused input does with them: nothing is
+    // calculated, nothing is told, and the focus and the typed texts stay. The range of the gas
+    // is on show, so a calculation would have had a result to write.
+    void return_in_either_input_calculates_nothing_data() {
         QTest::addColumn<bool>("inGasBox");
         QTest::addColumn<int>("key");
-        QTest::addColumn<QString>("gas");
-        QTest::addColumn<QString>("temperature");
-        QTest::addColumn<QString>("density");
-        QTest::newRow("Return in the temperature box") << false << int(Qt::Key_Return) << "丙烷"
-                                                       << "20"
-                                                       << "0.501";
-        QTest::newRow("the keypad's Enter in the temperature box")
-            << false << int(Qt::Key_Enter) << "丙烷"
-            << "20"
-            << "0.501";
-        QTest::newRow("Return in the gas box") << true << int(Qt::Key_Return) << "丙烷"
-                                               << "20"
-                                               << "0.501";
-        QTest::newRow("the keypad's Enter in the gas box") << true << int(Qt::Key_Enter) << "乙炔"
-                                                           << "40"
-                                                           << "高于临界";
-        QTest::newRow("Return in the gas box after a name that is no gas")
-            << true << int(Qt::Key_Return) << "丙烷 "
-            << "20"
-            << "";
-        QTest::newRow("Return in the temperature box after a temperature that is no number")
-            << false << int(Qt::Key_Return) << "丙烷"
-            << "二十"
-            << "温度有误";
+        QTest::newRow("Return in the temperature box") << false << int(Qt::Key_Return);
+        QTest::newRow("the keypad's Enter in the temperature box") << false << int(Qt::Key_Enter);
+        QTest::newRow("Return in the gas box") << true << int(Qt::Key_Return);
+        QTest::newRow("the keypad's Enter in the gas box") << true << int(Qt::Key_Enter);
     }
 
-    void return_in_either_input_calculates_as_the_pointer_would() {
+    void return_in_either_input_calculates_nothing() {
         QFETCH(bool, inGasBox);
         QFETCH(int, key);
-        QFETCH(QString, gas);
-        QFETCH(QString, temperature);
-        QFETCH(QString, density);
-        const auto prepare = [&] {
-            w->TypeGasName(QStringLiteral("乙炔"));
-            w->Run({MoveTo(at::BareSkin), MoveTo(at::Partner1)});
-            w->TypeGasName(gas);
-            w->TemperatureBox()->setText(temperature);
-        };
-
-        prepare();
-        w->Run({MoveTo(at::BareSkin + QPoint(1, 0)), MoveTo(at::Magnifier + QPoint(1, 1)),
-                ClickAt(at::Magnifier + QPoint(1, 1))});
-        const QStringList byPointer = WhatTheWindowShows(*w);
-
-        w = std::make_unique<WindowFixture>();
-        prepare();
+        w->TypeGasName(QStringLiteral("丙烷"));
+        w->Run({MoveTo(at::BareSkin)});
+        w->TemperatureBox()->setText(QStringLiteral("20"));
         w->Form().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w->Form()));
         QWidget* input = inGasBox ? static_cast<QWidget*>(w->Combo()) : w->TemperatureBox();
         input->setFocus();
         QWidget* focused = QApplication::focusWidget();
         QVERIFY(focused != nullptr && TopLevelChild(&w->Form(), focused) == input);
+        const QStringList before = WhatTheWindowShows(*w);
+        QCOMPARE(before.mid(0, 4), (QStringList{"-187.69", "96.67", "", ""}));
         QStringList heard;
         sentences = &heard;
         const Qt::KeyboardModifiers modifiers =
             key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
         QTest::keyClick(focused, Qt::Key(key), modifiers);
 
-        QCOMPARE(WhatTheWindowShows(*w), byPointer);
-        QCOMPARE(w->Label("Label3")->text(), density);
-        QCOMPARE(heard.size(), 1);
+        QCOMPARE(WhatTheWindowShows(*w), before);
+        QCOMPARE(heard, QStringList{});
         QCOMPARE(QApplication::focusWidget(), focused);
-        QCOMPARE(w->Combo()->currentText(), gas);
-        QCOMPARE(w->TemperatureBox()->text(), temperature);
+        QCOMPARE(w->Combo()->currentText(), QStringLiteral("丙烷"));
+        QCOMPARE(w->TemperatureBox()->text(), QStringLiteral("20"));
         QCOMPARE(w->Combo()->count(), 156);
     }
 
-    // In the open list Return picks the row, as it always did, and calculates nothing.
+    // In the open list Return picks the row, as it always did, and does nothing more.
     void return_in_the_open_list_picks_and_does_not_calculate() {
         w->Form().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w->Form()));

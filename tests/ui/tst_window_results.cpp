@@ -142,6 +142,7 @@ private slots:
         box->setFocus();
         box->selectAll();
         QTest::keyClicks(box, QStringLiteral("-40"));
+        QTest::keyClick(box, Qt::Key_Return);
         QCOMPARE(w->Label("Label3")->text(), QStringLiteral("0.501"));
         QCOMPARE(w->Label("Label27")->text(), QStringLiteral("0.48"));
 
