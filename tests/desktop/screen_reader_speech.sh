@@ -2,9 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What a screen-reader user hears: Orca itself on the test's own X server, session bus and
 # accessibility bus, speaking through a speech-dispatcher of the test's own (its dummy voice
-# into libao's null driver, so that no sound device is needed), the program driven with the
-# keyboard alone. Orca's debug file says what it speaks in its SPEECH OUTPUT lines; the
-# speech server's log shows each text as it arrives, which the test waits for.
+# into libao's null driver, so that no sound device is needed), the program driven as a
+# screen-reader user drives it: the keys for the gas and the temperature, and the calculate
+# button pressed through its accessible action, which is what a screen reader's command to
+# perform an object's default action does. Return calculates nothing. Orca's debug file says
+# what it speaks in its SPEECH OUTPUT lines; the speech server's log shows each text as it
+# arrives, which the test waits for.
 #
 # usage: screen_reader_speech.sh PROGRAM
 set -euo pipefail
@@ -22,6 +25,10 @@ source "$here/accessibility_bus.sh"
 for tool in Xvfb dbus-daemon xprop xdotool openbox orca speech-dispatcher; do
     command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup-deps.sh installs it)"
 done
+# Debian's interpreter, which has pyatspi, whatever other python comes first on the PATH.
+python=/usr/bin/python3
+"$python" -c 'import pyatspi' 2>/dev/null ||
+    fail "$python cannot import pyatspi (scripts/setup-deps.sh installs it)"
 
 speechd_pid='' orca_pid=''
 stop_with_children() {
@@ -144,7 +151,11 @@ pick_row() {
     keys Return
 }
 
-step "丙烷 picked in the list, Tab, 20, Return"
+# The calculate button is in no Tab order: a screen-reader user reaches it with the screen
+# reader's own navigation and has its default action performed, the button's Press.
+press_calculate() { "$python" "$here/press_action.py" "$app_pid" "计算" || fail "计算 could not be pressed"; }
+
+step "丙烷 picked in the list, Tab, 20"
 mark=$(spoken_count)
 pick_row End Up 27
 expect_heard "丙烷 picked" "$mark" "丙烷"
@@ -152,12 +163,21 @@ mark=$(spoken_count)
 keys Tab
 expect_heard "the temperature box" "$mark" "温度"
 xdotool type --delay 30 20
+
+step "Return in the temperature box, then Tab: no result is spoken"
 mark=$(spoken_count)
-keys Return
+keys Return Tab
+expect_heard "back in the gas box" "$mark" "丙烷" "combo box"
+if sent_to_speech | tail -n +"$((mark + 1))" | grep -q -e "0\.501" -e "充装系数"; then
+    fail "Return spoke a result: $(sent_to_speech | tail -n +"$((mark + 1))" | tr '\n' '|')"
+fi
+
+step "计算 pressed"
+mark=$(spoken_count)
+press_calculate
 expect_heard "丙烷 at 20" "$mark" "0.501" "0.48"
 
-step "乙炔 picked in the list, Tab, 40, Return, and Return again in the gas box"
-keys shift+Tab
+step "乙炔 picked in the list, Tab, 40, 计算 pressed, and pressed again"
 mark=$(spoken_count)
 pick_row Home Down 6
 expect_heard "乙炔 picked" "$mark" "乙炔"
@@ -166,12 +186,11 @@ keys Tab
 expect_heard "the temperature box" "$mark" "温度"
 xdotool type --delay 30 40
 mark=$(spoken_count)
-keys Return
+press_calculate
 expect_heard "乙炔 at 40" "$mark" "高于临界"
-keys shift+Tab
 mark=$(spoken_count)
-keys Return
-expect_heard "乙炔 at 40 again, from the gas box" "$mark" "高于临界"
+press_calculate
+expect_heard "乙炔 at 40 again" "$mark" "高于临界"
 
 # ---- what Orca says it spoke ---------------------------------------------------------------
 
@@ -194,5 +213,7 @@ expect_spoken_in_order() {
     done
 }
 expect_spoken_in_order "'液化气体密度计算" "0\.501.*0\.48" "高于临界" "高于临界"
+# One result for 丙烷, the press's: Return told none.
+[[ $(grep -c "0\.501" "$work/spoken") -eq 1 ]] || fail "Orca spoke 0.501 more than once"
 ! grep -q "Form1" "$work/spoken" || fail "Orca spoke the window's title Form1"
 echo "PASS"
