@@ -39,6 +39,9 @@ test_tools=(
     xfwm4 icewm fluxbox metacity mutter
     # the window as a screen reader reads it: own session bus, accessibility bus, pyatspi
     dbus-daemon dbus-session-bus-common at-spi2-core python3-pyatspi
+    # the window as a screen-reader user hears it: Orca, and a speech server with a dummy voice
+    # that plays into libao's null driver
+    orca speech-dispatcher libao4 libao-common
     # the package test: desktop metadata and Debian's checks
     desktop-file-utils appstream lintian
 )

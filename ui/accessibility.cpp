@@ -4,14 +4,16 @@
 #include "ui/form1.h"
 #include "ui/windowless_item.h"
 
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QAccessibleAnnouncementEvent>
+#endif
 
 namespace lgc {
 namespace {
 
-// The calculate button's press follows the pointer, which on its way to the magnifier crosses
-// the bare skin and so shows the range of the gas now named; without that crossing the
-// calculation would find no range and show nothing.
+// The calculate button's press calculates as the pointer would.
 constexpr QLatin1StringView CalculateHotSpot("Label12");
 
 // The highlight pictures only light buttons that are in the tree already: decoration.
@@ -31,18 +33,13 @@ public:
         : QAccessibleWidget(item, item->AccessibleRole()) {}
 
     QString text(QAccessible::Text t) const override {
-        const QString own = QAccessibleWidget::text(t);
-        if (role() != QAccessible::StaticText) {
-            return own;
+        if (role() == QAccessible::StaticText && t == QAccessible::Value) {
+            return Item()->text();
         }
-        const QString shown = Item()->text();
-        if (t == QAccessible::Value) {
-            return shown;
+        if (role() == QAccessible::StaticText && t == QAccessible::Name) {
+            return FieldReading(Item());
         }
-        if (t == QAccessible::Name && !shown.isEmpty()) {
-            return own.isEmpty() ? shown : own + QLatin1Char(' ') + shown;
-        }
-        return own;
+        return QAccessibleWidget::text(t);
     }
 
     void* interface_cast(QAccessible::InterfaceType t) override {
@@ -65,10 +62,9 @@ public:
         }
         if (Item()->objectName() == CalculateHotSpot) {
             if (auto* form = qobject_cast<Form1*>(Item()->parentWidget())) {
-                form->HideAllOverlays();
-                form->RefreshRangeFields();
+                form->CalculateAsThePointerWould();
+                return;
             }
-            Item()->MoveOver();
         }
         Item()->Click();
     }
@@ -80,7 +76,56 @@ private:
     }
 };
 
-// The window lists its controls and hot spots but not the highlight pictures.
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+// Before Qt 6.8 there is no announcement to send. A screen reader speaks a notification as it
+// comes to show, so the window holds one that is nothing else: not a widget, so it has no
+// pixels, takes no pointer event and stands in no stacking order.
+class ResultNotice : public QObject {
+public:
+    using QObject::QObject;
+
+    QString sentence;
+    bool shown = false;
+};
+
+ResultNotice* FindNotice(const QObject* window) {
+    for (QObject* child : window->children()) {
+        if (auto* notice = dynamic_cast<ResultNotice*>(child)) {
+            return notice;
+        }
+    }
+    return nullptr;
+}
+
+class NoticeAccessible : public QAccessibleObject {
+public:
+    explicit NoticeAccessible(ResultNotice* notice) : QAccessibleObject(notice) {}
+
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(object()->parent());
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.invisible = !Notice()->shown;
+        return state;
+    }
+
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? Notice()->sentence : QString();
+    }
+
+private:
+    ResultNotice* Notice() const { return static_cast<ResultNotice*>(object()); }
+};
+#endif
+
+// The window lists its controls and hot spots but not the highlight pictures; before Qt 6.8
+// also the notification that tells of a result, once there is one.
 class WindowAccessible : public QAccessibleWidget {
 public:
     explicit WindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Client) {}
@@ -88,7 +133,7 @@ public:
     int childCount() const override { return int(Children().size()); }
 
     QAccessibleInterface* child(int index) const override {
-        const QWidgetList children = Children();
+        const QObjectList children = Children();
         if (index < 0 || index >= children.size()) {
             return nullptr;
         }
@@ -99,23 +144,33 @@ public:
         if (child == nullptr) {
             return -1;
         }
-        return int(Children().indexOf(qobject_cast<QWidget*>(child->object())));
+        return int(Children().indexOf(child->object()));
     }
 
 private:
-    QWidgetList Children() const {
-        QWidgetList children;
+    QObjectList Children() const {
+        QObjectList children;
         for (QObject* object : widget()->children()) {
             auto* child = qobject_cast<QWidget*>(object);
             if (child != nullptr && !child->isWindow() && !IsDecoration(child)) {
                 children.append(child);
             }
         }
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+        if (ResultNotice* notice = FindNotice(widget())) {
+            children.append(notice);
+        }
+#endif
         return children;
     }
 };
 
 QAccessibleInterface* CreateInterface(const QString& className, QObject* object) {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    if (auto* notice = dynamic_cast<ResultNotice*>(object)) {
+        return new NoticeAccessible(notice);
+    }
+#endif
     if (className == QLatin1String(WindowlessItem::staticMetaObject.className())) {
         if (auto* item = qobject_cast<WindowlessItem*>(object)) {
             return new WindowlessItemAccessible(item);
@@ -148,6 +203,41 @@ void SetFieldText(WindowlessItem* field, const QString& text) {
     // the name anew on this event.
     QAccessibleEvent nameChanged(field, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&nameChanged);
+}
+
+QString FieldReading(const WindowlessItem* field) {
+    const QString name = field->accessibleName();
+    const QString shown = field->text();
+    if (name.isEmpty() || shown.isEmpty()) {
+        return name + shown;
+    }
+    return name + QLatin1Char(' ') + shown;
+}
+
+void Announce(QWidget* window, const QString& sentence) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent announcement(window, sentence);
+    QAccessible::updateAccessibility(&announcement);
+#else
+    // Hidden, renamed, shown: each sentence comes to show anew, the same one again too.
+    ResultNotice* notice = FindNotice(window);
+    if (notice == nullptr) {
+        notice = new ResultNotice(window);
+        QAccessibleEvent created(notice, QAccessible::ObjectCreated);
+        QAccessible::updateAccessibility(&created);
+    }
+    if (notice->shown) {
+        notice->shown = false;
+        QAccessibleEvent hidden(notice, QAccessible::ObjectHide);
+        QAccessible::updateAccessibility(&hidden);
+    }
+    notice->sentence = sentence;
+    QAccessibleEvent renamed(notice, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+    notice->shown = true;
+    QAccessibleEvent shown(notice, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+#endif
 }
 
 } // namespace lgc

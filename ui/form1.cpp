@@ -17,6 +17,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     InstallWindowAccessibility();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
+    setAccessibleName(QString::fromUtf8(design::DrawnTitle));
     setWindowIcon(LoadWindowIcon());
     ApplyMainWindowStyle(this);
     setFixedSize(design::WindowSize);

@@ -42,8 +42,12 @@ public:
     // Shows the calculation range of the gas named in the selector, or empty fields.
     void RefreshRangeFields();
     // Computes the density and filling coefficient and writes them, or a message, to the
-    // result fields.
+    // result fields, and tells a screen reader what they now show.
     void CalculateAndShow();
+    // Calculates without the pointer, as a screen reader's press of the calculate button does:
+    // the window ends as a click on the magnifier leaves it after the pointer crossed the bare
+    // skin on its way there.
+    void CalculateAsThePointerWould();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

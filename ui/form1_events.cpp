@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Which event of which item runs which handler, as the window's design says. Every other event
 // of every item is taken by the item and dropped: picking a gas or typing changes no other
-// field by itself.
+// field by itself, and no key calculates.
 
 #include "ui/form1.h"
 #include "ui/windowless_item.h"
@@ -51,6 +51,16 @@ void Form1::Form1_MouseMove() {
 void Form1::Label12_Click() {
     ShowOverlay(design::Named("Label12").clickLights);
     CalculateAndShow();
+}
+
+// On its way to the magnifier the pointer crosses the bare skin, which puts the lights out and
+// shows the range of the gas now named, and then lights the magnifier; without that crossing
+// the calculation would find no range and show nothing.
+void Form1::CalculateAsThePointerWould() {
+    Form1_MouseMove();
+    WindowlessItem* calculate = Item(design::Named("Label12"));
+    calculate->MoveOver();
+    calculate->Click();
 }
 
 } // namespace lgc

@@ -69,7 +69,14 @@ void Form1::WriteResultFields(const QString& density, const QString& fillingCoef
     label3->setPalette(palette);
     label3->setFont(densityIsMessage ? MessageFont() : SongFont(number.pointSize, number.bold));
     SetFieldText(label3, density);
-    SetFieldText(Item(design::Named("Label27")), fillingCoefficient);
+    WindowlessItem* label27 = Item(design::Named("Label27"));
+    SetFieldText(label27, fillingCoefficient);
+    // Every calculation ends here, and a screen reader is told in one sentence what the fields
+    // now show, also when nothing changed: the user asked and waits for an answer. A field's
+    // change of name alone is not spoken, as the field never has the focus.
+    Announce(this, densityIsMessage
+                       ? density
+                       : FieldReading(label3) + QStringLiteral(u"，") + FieldReading(label27));
 }
 
 } // namespace lgc

@@ -23,6 +23,9 @@ inline constexpr QSize WindowSize{316, 443};
 inline constexpr QPoint WindowPlace{477, 140};
 inline constexpr QSize SkinSize{316, 444};
 inline constexpr QRgb SkinBackground = qRgb(33, 31, 32);
+// The title the skin draws across the top. The window's own title is never drawn; a screen
+// reader names the window by this one, the name its user sees.
+inline constexpr std::string_view DrawnTitle = "液化气体密度计算";
 
 enum class Kind {
     Selector,       // the editable gas list

@@ -1,16 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What a screen reader finds in the window: the text fields read as their names followed by
-// what they show and announce each change of it; every hot spot but the drag strip can be pressed,
-// the calculate button the way the pointer would; the highlight pictures are not listed.
+// What a screen reader finds in the window: the window by its drawn title; the text fields read
+// as their names followed by what they show and announce each change of it; every calculation
+// tells its result in one sentence; every hot spot but the drag strip can be pressed, the
+// calculate button the way the pointer would; Return calculates nothing; the highlight pictures
+// are not listed.
 
 #include "tests/support/url_recorder.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/platform/web_links.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QTimer>
 #include <QtTest>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QAccessibleAnnouncementEvent>
+#endif
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -21,8 +27,41 @@ namespace {
 
 // Every event the fields send, as "Label3 name 密度 0.501" for a change of name.
 QStringList* announcements = nullptr;
+// Every sentence told to a screen reader after a calculation, as the Qt the window was built
+// with tells it: an announcement from the window from Qt 6.8 on, before that a notification
+// that comes to show with the sentence as its name.
+QStringList* sentences = nullptr;
+
+void RecordSentence(QAccessibleEvent* event) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement) {
+        const QString from = event->object() ? event->object()->objectName() : QString();
+        const QString message = static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+        *sentences << (from == "Form1" ? message : message + " (from " + from + ")");
+    }
+#else
+    QAccessibleInterface* iface = event->accessibleInterface();
+    if (event->type() == QAccessible::ObjectShow && iface != nullptr &&
+        iface->role() == QAccessible::Notification) {
+        QString sentence = iface->text(QAccessible::Name);
+        if (iface->state().invisible) {
+            sentence += " (hidden)";
+        }
+        QAccessibleInterface* parent = iface->parent();
+        if (parent == nullptr || parent->object() == nullptr ||
+            parent->object()->objectName() != "Form1" ||
+            parent->indexOfChild(iface) != parent->childCount() - 1) {
+            sentence += " (not in the window)";
+        }
+        *sentences << sentence;
+    }
+#endif
+}
 
 void RecordAnnouncement(QAccessibleEvent* event) {
+    if (sentences != nullptr) {
+        RecordSentence(event);
+    }
     if (announcements == nullptr || event->object() == nullptr) {
         return;
     }
@@ -61,7 +100,16 @@ private slots:
     void init() { w = std::make_unique<WindowFixture>(); }
     void cleanup() {
         announcements = nullptr;
+        sentences = nullptr;
         w.reset();
+    }
+
+    // The window's title stays the one it was given, never drawn; a screen reader names the
+    // window by the title its user sees.
+    void the_window_is_named_by_its_drawn_title() {
+        QCOMPARE(w->Form().windowTitle(), QStringLiteral("Form1"));
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&w->Form());
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("液化气体密度计算"));
     }
 
     // A label is spoken by its name, so the name carries what the field shows. A text
@@ -198,6 +246,118 @@ private slots:
                  (QStringList{"Label1 name 计算范围下限 -80.75", "Label2 name 临界温度 35.17"}));
     }
 
+    // One sentence after every calculation, however it was asked for, the same one again
+    // included: the user asked and waits to hear. A field's own change of name is not
+    // spoken by a screen reader, as no field ever has the focus.
+    void every_calculation_tells_its_result_in_one_sentence_data() {
+        QTest::addColumn<QString>("gas");
+        QTest::addColumn<QString>("temperature");
+        QTest::addColumn<int>("times");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("丙烷 at 20: both results")
+            << "丙烷"
+            << "20" << 1 << QStringList{"密度 0.501，充装系数 0.48"};
+        QTest::newRow("the same request again: told again")
+            << "丙烷"
+            << "20" << 2 << QStringList{"密度 0.501，充装系数 0.48", "密度 0.501，充装系数 0.48"};
+        QTest::newRow("乙炔 above its critical temperature: the message")
+            << "乙炔"
+            << "40" << 1 << QStringList{"高于临界"};
+        QTest::newRow("a temperature that is no number: the message")
+            << "丙烷"
+            << "二十" << 1 << QStringList{"温度有误"};
+        QTest::newRow("a name that is no gas: both fields read empty")
+            << "丙烷 "
+            << "20" << 1 << QStringList{"密度，充装系数"};
+    }
+
+    void every_calculation_tells_its_result_in_one_sentence() {
+        QFETCH(QString, gas);
+        QFETCH(QString, temperature);
+        QFETCH(int, times);
+        QFETCH(QStringList, expected);
+        QStringList heard;
+        sentences = &heard;
+        for (int i = 0; i < times; ++i) {
+            Calculate(gas, temperature);
+        }
+        QCOMPARE(heard, expected);
+    }
+
+    // The pointer's way tells too; "无此气体" is reached only there, with the range of an
+    // earlier gas still on show.
+    void a_click_on_the_magnifier_tells_its_result() {
+        w->TypeGasName(QStringLiteral("丙烷"));
+        w->Run({MoveTo(at::BareSkin)});
+        w->TypeGasName(QStringLiteral("丙烷x"));
+        w->TemperatureBox()->setText(QStringLiteral("20"));
+        QStringList heard;
+        sentences = &heard;
+        w->Run({MoveTo(at::Magnifier), ClickAt(at::Magnifier)});
+        QCOMPARE(heard, QStringList{"无此气体"});
+    }
+
+    // Return and the keypad's Enter do only what the focused input does with them: nothing is
+    // calculated, nothing is told, and the focus and the typed texts stay. The range of the gas
+    // is on show, so a calculation would have had a result to write.
+    void return_in_either_input_calculates_nothing_data() {
+        QTest::addColumn<bool>("inGasBox");
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return in the temperature box") << false << int(Qt::Key_Return);
+        QTest::newRow("the keypad's Enter in the temperature box") << false << int(Qt::Key_Enter);
+        QTest::newRow("Return in the gas box") << true << int(Qt::Key_Return);
+        QTest::newRow("the keypad's Enter in the gas box") << true << int(Qt::Key_Enter);
+    }
+
+    void return_in_either_input_calculates_nothing() {
+        QFETCH(bool, inGasBox);
+        QFETCH(int, key);
+        w->TypeGasName(QStringLiteral("丙烷"));
+        w->Run({MoveTo(at::BareSkin)});
+        w->TemperatureBox()->setText(QStringLiteral("20"));
+        w->Form().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w->Form()));
+        QWidget* input = inGasBox ? static_cast<QWidget*>(w->Combo()) : w->TemperatureBox();
+        input->setFocus();
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(focused != nullptr && TopLevelChild(&w->Form(), focused) == input);
+        const QStringList before = WhatTheWindowShows(*w);
+        QCOMPARE(before.mid(0, 4), (QStringList{"-187.69", "96.67", "", ""}));
+        QStringList heard;
+        sentences = &heard;
+        const Qt::KeyboardModifiers modifiers =
+            key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        QTest::keyClick(focused, Qt::Key(key), modifiers);
+
+        QCOMPARE(WhatTheWindowShows(*w), before);
+        QCOMPARE(heard, QStringList{});
+        QCOMPARE(QApplication::focusWidget(), focused);
+        QCOMPARE(w->Combo()->currentText(), QStringLiteral("丙烷"));
+        QCOMPARE(w->TemperatureBox()->text(), QStringLiteral("20"));
+        QCOMPARE(w->Combo()->count(), 156);
+    }
+
+    // In the open list Return picks the row, as it always did, and does nothing more.
+    void return_in_the_open_list_picks_and_does_not_calculate() {
+        w->Form().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w->Form()));
+        w->Combo()->setFocus();
+        w->TemperatureBox()->setText(QStringLiteral("20"));
+        w->Combo()->showPopup();
+        QAbstractItemView* list = w->Combo()->view();
+        QTRY_VERIFY(list->isVisible());
+        list->setCurrentIndex(list->model()->index(6, 0));
+        QStringList heard;
+        sentences = &heard;
+        QTest::keyClick(list, Qt::Key_Return);
+        QTRY_VERIFY(!list->isVisible());
+        QCOMPARE(w->Combo()->currentText(), QStringLiteral("乙炔"));
+        QCOMPARE(w->Label("Label3")->text(), QString());
+        QCOMPARE(w->Label("Label1")->text(), QString());
+        QCOMPARE(heard, QStringList{});
+        QCOMPARE(w->Combo()->count(), 156);
+    }
+
     void a_link_pressed_opens_its_page_data() {
         QTest::addColumn<QString>("hotSpot");
         QTest::addColumn<QUrl>("page");
@@ -296,13 +456,21 @@ private slots:
         w->Run(path);
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&w->Form());
         QStringList names;
+        QStringList notifications;
         for (int i = 0; i < window->childCount(); ++i) {
             QAccessibleInterface* child = window->child(i);
             QVERIFY(child != nullptr);
             QVERIFY(child->role() != QAccessible::Graphic);
             QCOMPARE(window->indexOfChild(child), i);
-            names << child->text(QAccessible::Name);
+            (child->role() == QAccessible::Notification ? notifications : names)
+                << child->text(QAccessible::Name);
         }
+        // Before Qt 6.8 a calculation leaves its sentence behind in a notification, here after
+        // a click with no gas named.
+        const bool calculated = !path.isEmpty();
+        QCOMPARE(notifications, QT_VERSION < QT_VERSION_CHECK(6, 8, 0) && calculated
+                                    ? QStringList{"密度，充装系数"}
+                                    : QStringList{});
         names.sort();
         QStringList expected{"计算范围下限", "临界温度",   "密度", "充装系数", "合作伙伴 1",
                              "合作伙伴 2",   "合作伙伴 3", "关闭", "作者主页", "计算",

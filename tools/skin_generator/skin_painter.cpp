@@ -322,7 +322,7 @@ void DrawTitle(QPainter& p) {
     // The light edge is a stroke half outside the glyphs; fit the glyphs inside it.
     const qreal edge = 0.85;
     const QPainterPath text =
-        FittedText(QStringLiteral(u"液化气体密度计算"), OutlineFont(SansFamily, true),
+        FittedText(QString::fromUtf8(design::DrawnTitle), OutlineFont(SansFamily, true),
                    TitleRect.adjusted(edge, edge, -edge, -edge));
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(214, 228, 255), 2 * edge, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
