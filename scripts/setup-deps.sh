@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages the project needs. Quick no-op when all are present.
-# Usage: setup-deps.sh [--package | --bench]
+# Usage: setup-deps.sh [--package | --bench | --windows]
 #   --package  only what building the program and its Debian package needs, no test tools
 #   --bench    everything, and what the start-up benchmarks need besides (not used by the tests)
+#   --windows  what the Windows build and its tests under Wine need, with the program's build
 set -euo pipefail
 
 # The program and its package: compiler, Qt (libxkbcommon-dev is the XKB that Qt's CMake
@@ -21,7 +22,8 @@ case "${1:-}" in
     "") ;;
     --package) mode=package ;;
     --bench) mode=bench ;;
-    *) echo "usage: $0 [--package | --bench]" >&2; exit 2 ;;
+    --windows) mode=windows ;;
+    *) echo "usage: $0 [--package | --bench | --windows]" >&2; exit 2 ;;
 esac
 
 packages=(
@@ -46,6 +48,15 @@ packages=(
 if [ "$mode" = package ]; then
     packages=("${package_build[@]}")
 fi
+if [ "$mode" = windows ]; then
+    # The MinGW-w64 tool-chain (POSIX threads) for Qt and the programs, its resource compiler
+    # and tools, Wine to run the tests and the setup program, NSIS to pack it, and a private X
+    # desktop for the window under Wine.
+    packages=("${package_build[@]}"
+        g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools
+        wine wine64 nsis
+        xvfb xauth openbox xdotool x11-utils x11-xserver-utils imagemagick dbus-daemon)
+fi
 if [ "$mode" = bench ]; then
     # The comparison calculator, the GTK platform theme a GNOME session loads, the screen
     # watcher's XCB extension, callgrind and a session bus.
@@ -68,7 +79,7 @@ if [ ${#missing[@]} -gt 0 ]; then
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-if [ "$mode" = package ]; then
+if [ "$mode" = package ] || [ "$mode" = windows ]; then
     exit 0
 fi
 

@@ -4,11 +4,11 @@
 # none for this Qt version and configure line. Built from Debian's own qt6-base source, the same
 # version as the Linux Qt, whose moc, rcc and uic serve as the host tools.
 # Usage: qt-for-windows.sh TOOLCHAIN_FILE        (progress on stderr, the prefix on stdout)
-# Environment: LGC_CACHE_DIR (default /var/cache/liquefied-gas-calculator), LGC_JOBS (default 6).
+# Environment: LGC_CACHE_DIR (default /var/cache/liquefied-gas-calculator-windows), LGC_JOBS (default 6).
 set -euo pipefail
 
 toolchain=$(realpath "$1")
-cache=${LGC_CACHE_DIR:-/var/cache/liquefied-gas-calculator}
+cache=${LGC_CACHE_DIR:-/var/cache/liquefied-gas-calculator-windows}
 jobs=${LGC_JOBS:-6}
 say() { echo "qt-for-windows: $*" >&2; }
 log=''
