@@ -19,7 +19,7 @@ source "$root/tests/desktop/desktop_session.sh"
 # The Linux window is started on X11 by name; Qt for Windows must not be sent looking for xcb.
 unset QT_QPA_PLATFORM
 require_tools wine wineserver Xvfb openbox xdotool xmodmap xprop xwininfo import compare \
-    dbus-daemon strings script
+    dbus-daemon strings script x86_64-w64-mingw32-objdump
 
 # ---- Wine ------------------------------------------------------------------------------------
 
@@ -54,6 +54,19 @@ windows_path() { printf 'Z:%s' "${1//\//\\}"; }
 start_x_server 1280x1024
 start_manager openbox
 start_wine
+
+# ---- the programs as files ---------------------------------------------------------------------
+
+step "each program is one file needing no DLL beyond Windows' own, of its subsystem"
+# The MinGW run-times (libstdc++, libgcc, libwinpthread) and Qt are linked in.
+for exe in liquefied-gas-calculator.exe:GUI liquefied-gas-calculator-cli.exe:CUI; do
+    file=$cross/${exe%:*}
+    x86_64-w64-mingw32-objdump -p "$file" >"$work/headers.txt"
+    grep -qE "^Subsystem.*\(Windows ${exe#*:}\)" "$work/headers.txt" ||
+        fail "${exe%:*}: $(grep '^Subsystem' "$work/headers.txt"), expected Windows ${exe#*:}"
+    foreign=$(awk '/DLL Name:/ {print $3}' "$work/headers.txt" | grep -iE '^(lib|qt)' || true)
+    [[ -z $foreign ]] || fail "${exe%:*} needs $(echo $foreign)"
+done
 
 # ---- the test programs -----------------------------------------------------------------------
 
