@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/command_line.h"
 
+#include "cli/program_arguments.h"
+#include "cli/text_stream.h"
 #include "core/filling_table.h"
 #include "core/gas_report.h"
 #include "core/gas_table.h"
@@ -22,9 +24,8 @@ constexpr char ProgramName[] = "liquefied-gas-calculator";
 
 enum ExitStatus { Done = 0, CalculationFailed = 1, BadArguments = 2 };
 
-// Bytes out as UTF-8: the gas names must not depend on the locale's character set.
 void Write(std::FILE* stream, std::string_view utf8) {
-    std::fwrite(utf8.data(), 1, utf8.size(), stream);
+    WriteUtf8(stream == stderr ? TextStream::Error : TextStream::Out, utf8);
 }
 
 void Write(std::FILE* stream, const QString& text) {
@@ -309,10 +310,7 @@ int RunTable(const std::string& gas, const QString& from, const QString& to, con
 } // namespace
 
 int RunCommandLine(int argc, char* argv[]) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) {
-        arguments.append(QString::fromUtf8(argv[i]));
-    }
+    const QStringList arguments = ProgramArguments(argc, argv);
 
     QCommandLineParser parser;
     // "-platform" is one unknown option, not eight unknown letters.

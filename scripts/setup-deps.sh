@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages the project needs. Quick no-op when all are present.
-# Usage: setup-deps.sh [--window | --package | --bench]
+# Usage: setup-deps.sh [--window | --package | --bench | --windows]
 #   (none)     building and opening the window, its package, and every test (scripts/test.sh)
 #   --window   only what building and opening the window needs (scripts/run.sh)
 #   --package  the window and what building its Debian package needs, no test tools
+#   --windows  the window and what the Windows build and its tests under Wine need
 #   --bench    everything, and what the start-up benchmarks need besides (not used by the tests)
 set -euo pipefail
 
@@ -52,13 +53,23 @@ bench_tools=(
     galculator qt6-gtk-platformtheme libxcb-damage0-dev valgrind dbus-daemon
 )
 
+# The Windows build: the MinGW-w64 tool-chain (POSIX threads) for Qt and the programs, its
+# resource compiler and tools, Wine to run the tests and the setup program, NSIS to pack it, and
+# a private X desktop for the window under Wine.
+windows_build=(
+    g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools
+    wine wine64 nsis
+    xvfb xauth openbox xdotool x11-utils x11-xserver-utils imagemagick dbus-daemon
+)
+
 mode=all
 case "${1:-}" in
     "") ;;
     --window) mode=window ;;
     --package) mode=package ;;
     --bench) mode=bench ;;
-    *) echo "usage: $0 [--window | --package | --bench]" >&2; exit 2 ;;
+    --windows) mode=windows ;;
+    *) echo "usage: $0 [--window | --package | --bench | --windows]" >&2; exit 2 ;;
 esac
 
 packages=("${window_build[@]}")
@@ -66,6 +77,7 @@ case "$mode" in
     package) packages+=("${package_build[@]}") ;;
     all) packages+=("${package_build[@]}" "${test_tools[@]}") ;;
     bench) packages+=("${package_build[@]}" "${test_tools[@]}" "${bench_tools[@]}") ;;
+    windows) packages+=("${package_build[@]}" "${windows_build[@]}") ;;
 esac
 
 as_root() {
@@ -84,7 +96,7 @@ if [ ${#missing[@]} -gt 0 ]; then
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-if [ "$mode" = window ] || [ "$mode" = package ]; then
+if [ "$mode" = window ] || [ "$mode" = package ] || [ "$mode" = windows ]; then
     exit 0
 fi
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/command_line.h"
+#include "cli/text_stream.h"
 #include "ui/display_check.h"
 #include "ui/form1.h"
 #include "ui/platform/desktop_connection.h"
@@ -10,6 +11,7 @@
 int main(int argc, char* argv[]) {
     // Any argument asks the command line; only a plain start opens the window.
     if (argc > 1) {
+        lgc::AttachToParentConsole();
         return lgc::RunCommandLine(argc, argv);
     }
     if (!lgc::HasGraphicalDisplay()) {

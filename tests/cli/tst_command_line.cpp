@@ -399,6 +399,19 @@ void CommandLineTest::answers_without_a_display() {
     QFETCH(int, status);
     QFETCH(QString, out);
     QFETCH(QString, err);
+#ifdef Q_OS_WIN
+    if (arguments.isEmpty()) {
+        // Started without arguments the Windows window program opens its window, which the test
+        // under Wine covers; the console program has none to open and asks for an option.
+#ifdef LGC_CONSOLE_PROGRAM
+        status = 2;
+        out.clear();
+        err = ArgumentError("no option given\\.");
+#else
+        QSKIP("the window program opens its window");
+#endif
+    }
+#endif
 
     const Run run = RunProgram(arguments, locale);
     QCOMPARE(run.status, status);

@@ -13,15 +13,27 @@ using lgc::test::View;
 
 namespace {
 
-// The same cases run under the C locale and under one whose decimal mark is a comma.
+// The same cases run under the C locale and under one whose decimal mark is a comma. Windows
+// names its locales its own way.
+#ifdef Q_OS_WIN
+const char* const Locales[] = {"C", "German_Germany.1252"};
+#else
 const char* const Locales[] = {"C", "de_DE.UTF-8"};
+#endif
+
+// MinGW's C++ library knows no named locale but "C": on Windows the C run-time's alone changes.
+void SetCxxLocale([[maybe_unused]] const char* name) {
+#ifndef Q_OS_WIN
+    std::locale::global(std::locale(name));
+#endif
+}
 
 class LocaleScope {
 public:
     explicit LocaleScope(const char* name) : saved_(std::setlocale(LC_ALL, nullptr)) {
         ok_ = std::setlocale(LC_ALL, name) != nullptr;
         if (ok_) {
-            std::locale::global(std::locale(name));
+            SetCxxLocale(name);
         }
     }
     ~LocaleScope() {

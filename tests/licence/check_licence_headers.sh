@@ -14,7 +14,7 @@ while IFS= read -r -d '' file; do
     head -n 3 "$file" | grep -qF "$tag" || missing+=("${file#./}")
 done < <(find . \( -path ./.git -o -path './build*' \) -prune -o -type f \
     \( -name '*.cpp' -o -name '*.h' -o -name '*.sh' -o -name '*.py' -o -name '*.cmake' \
-       -o -name '*.rc' -o -name CMakeLists.txt -o -path ./.ci/run -o -name .clang-format \) \
+       -o -name '*.rc' -o -name '*.rc.in' -o -name '*.nsi' -o -name CMakeLists.txt -o -path ./.ci/run -o -name .clang-format \) \
     -print0)
 
 if [ "$checked" -eq 0 ]; then

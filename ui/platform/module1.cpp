@@ -13,16 +13,20 @@
 #ifdef LGC_HAVE_XCB
 #include "ui/platform/x11_window_move.h"
 #endif
+#ifdef Q_OS_WIN
+#include "ui/platform/win32_window_move.h"
+#endif
 
 namespace lgc {
 
 namespace {
 
-#ifdef LGC_HAVE_XCB
-// Once the window manager has the pointer, the release of the button goes to it and never
-// reaches this program. Qt would go on treating the button as held and send every later pointer
-// movement to the pressed widget, so nothing else would see it (the bare skin would no longer
-// hide a highlight). The window is told of the release now instead, which ends that grab.
+#if defined(LGC_HAVE_XCB) || defined(Q_OS_WIN)
+// Once the window manager (on Windows the system's move loop) has the pointer, the release of
+// the button goes to it and never reaches this program. Qt would go on treating the button as
+// held and send every later pointer movement to the pressed widget, so nothing else would see it
+// (the bare skin would no longer hide a highlight). The window is told of the release now
+// instead, which ends that grab.
 void ReleasePressedWidget(QWidget* window, Qt::MouseButton button) {
     QWindow* handle = window->windowHandle();
     const QPointF global = QCursor::pos();
@@ -57,6 +61,20 @@ void BeginWindowDrag(QWidget* window, Qt::MouseButton button) {
             detail::BeginWindowMoveByHand(window, button);
             return;
         }
+    }
+#endif
+
+#ifdef Q_OS_WIN
+    // The system's move loop ends only at a left release; a drag with another button would go
+    // on after its release, so that one is moved by hand.
+    if (QGuiApplication::platformName() == QLatin1String("windows")) {
+        if (button == Qt::LeftButton) {
+            detail::BeginWin32WindowMove(window);
+            ReleasePressedWidget(window, button);
+        } else {
+            detail::BeginWindowMoveByHand(window, button);
+        }
+        return;
     }
 #endif
 

@@ -26,7 +26,8 @@ void OpenWebPage(const QUrl& url) {
     if (!url.isValid() || url.host().isEmpty() ||
         (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
         return;
-    // The address goes to the opener as one argument; no shell or command line is built.
+    // The address goes to the opener as one argument; no shell or command line is built. On
+    // Windows Qt hands it, fully percent-encoded, to ShellExecuteW as the one item to open.
     QDesktopServices::openUrl(url);
 }
 

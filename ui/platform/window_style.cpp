@@ -40,6 +40,11 @@ void ShowWithoutTaskbarButton(QWidget* window) {
     }
 #endif
     window->show();
+#ifdef Q_OS_WIN
+    // Qt shows a tool window without activating it; this one opens with the keyboard focus in
+    // its gas selector.
+    window->activateWindow();
+#endif
 }
 
 } // namespace lgc
