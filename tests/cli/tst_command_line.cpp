@@ -449,6 +449,9 @@ void CommandLineTest::a_named_desktop_that_does_not_answer_data() {
 
 // One line and status 1, as without any desktop named; not the toolkit's abort.
 void CommandLineTest::a_named_desktop_that_does_not_answer() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows always has its desktop: there is no display to name");
+#endif
     QFETCH(QStringList, settings);
     QFETCH(QString, named);
     // A runtime folder of its own, as a session has, unless the row takes it away: without
@@ -467,6 +470,9 @@ void CommandLineTest::a_named_desktop_that_does_not_answer() {
 // Wayland is tried first and fails, the offscreen platform then serves: Qt's warning about the
 // first is held while the application is made and written once it is, and the window opens.
 void CommandLineTest::messages_on_the_way_to_a_desktop_are_passed_on() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows always has its desktop: there is no display to name");
+#endif
     const QTemporaryDir runtime;
     QVERIFY(runtime.isValid());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
