@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian 12 packages the project needs. Quick no-op when all are present.
+# Installs the Debian packages the project needs, by the same names on Debian 12 and 13.
+# Quick no-op when all are present.
 # Usage: setup-deps.sh [--package | --bench]
 #   --package  only what building the program and its Debian package needs, no test tools
 #   --bench    everything, and what the start-up benchmarks need besides (not used by the tests)
@@ -29,7 +30,7 @@ packages=(
     # the accessibility tests switch Qt's accessibility on offscreen
     qt6-base-private-dev
     # sanitizers and fuzzing
-    clang libclang-rt-14-dev
+    clang libclang-rt-dev
     # benchmarks
     libbenchmark-dev
     # locale-independence tests
