@@ -82,19 +82,27 @@ def press(obj):
     fail(f"{obj.name} offers no Press action")
 
 
+NAME_CHANGED = "object:property-change:accessible-name"
+
+
 class Events:
-    """Every name and text change of the result fields, as (field, kind, text)."""
+    """Every name and text change of the result fields, as (field, kind, text). For a name
+    change the text is the name read once the event has come: what a screen reader speaks.
+    The event's own data is not used: Qt 6.4 sends it empty, Qt 6.8 with the new name."""
 
     def __init__(self, fields):
         self.fields = fields
         self.heard = []
-        for kind in ("object:property-change:accessible-name", "object:text-changed"):
+        for kind in (NAME_CHANGED, "object:text-changed"):
             pyatspi.Registry.registerEventListener(self.on_event, kind)
 
     def on_event(self, event):
         for caption, obj in self.fields.items():
             if event.source == obj:
-                data = event.any_data if isinstance(event.any_data, str) else ""
+                if event.type == NAME_CHANGED:
+                    data = obj.name
+                else:
+                    data = event.any_data if isinstance(event.any_data, str) else ""
                 self.heard.append((caption, event.type, data))
 
     def take(self):
@@ -108,24 +116,27 @@ def main():
     window = app[0]
     named = children_by_name(window)
 
-    # The tree: every control and hot spot by its name, no picture at all.
+    # The tree: every control and hot spot by its name, no picture at all. Roles are compared
+    # as roles: their names differ between at-spi2-core releases ("push button", "button").
     expected_roles = {
-        "气体名称": "combo box", "温度": "text",
-        "计算范围下限": "label", "临界温度": "label", "密度": "label", "充装系数": "label",
-        "计算": "push button", "关闭": "push button",
-        "合作伙伴 1": "link", "合作伙伴 2": "link", "合作伙伴 3": "link", "作者主页": "link",
-        "移动窗口": "label",
+        "气体名称": pyatspi.ROLE_COMBO_BOX, "温度": pyatspi.ROLE_TEXT,
+        "计算范围下限": pyatspi.ROLE_LABEL, "临界温度": pyatspi.ROLE_LABEL,
+        "密度": pyatspi.ROLE_LABEL, "充装系数": pyatspi.ROLE_LABEL,
+        "计算": pyatspi.ROLE_PUSH_BUTTON, "关闭": pyatspi.ROLE_PUSH_BUTTON,
+        "合作伙伴 1": pyatspi.ROLE_LINK, "合作伙伴 2": pyatspi.ROLE_LINK,
+        "合作伙伴 3": pyatspi.ROLE_LINK, "作者主页": pyatspi.ROLE_LINK,
+        "移动窗口": pyatspi.ROLE_LABEL,
     }
-    roles = {child.name: child.getRoleName() for child in window}
+    roles = {child.name: child.getRole() for child in window}
     if roles != expected_roles:
         fail(f"the window lists {roles}, expected {expected_roles}")
     for name, role in expected_roles.items():
-        if role in ("combo box", "text"):
+        if role in (pyatspi.ROLE_COMBO_BOX, pyatspi.ROLE_TEXT):
             continue  # the standard controls offer what Qt gives them
-        wanted = ["Press"] if role in ("push button", "link") else []
+        wanted = ["Press"] if role in (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_LINK) else []
         if actions_of(named[name]) != wanted:
             fail(f"{name} offers {actions_of(named[name])}, expected {wanted}")
-    print("tree:", ", ".join(f"{name} ({role})" for name, role in roles.items()))
+    print("tree:", ", ".join(f"{child.name} ({child.getRoleName()})" for child in window))
 
     fields = {caption: named[caption] for caption in ("计算范围下限", "临界温度", "密度", "充装系数")}
     for caption, obj in fields.items():
@@ -133,7 +144,7 @@ def main():
         if "Text" in pyatspi.listInterfaces(obj):
             fail(f"{caption} offers a text interface")
 
-    gas = next(child for child in named["气体名称"] if child.getRoleName() == "text")
+    gas = next(child for child in named["气体名称"] if child.getRole() == pyatspi.ROLE_TEXT)
     temperature = named["温度"]
     calculate = named["计算"]
 
@@ -173,19 +184,19 @@ def main():
         print(f"{what}: " + ", ".join(fields[c].name for c in shown))
         print(f"{what}: events " + ", ".join(f"{c} {t} {d}".rstrip() for c, t, d in got))
 
-    # Every field whose name changes says so; one that keeps its text stays silent.
-    def renamed(*captions):
-        return [(caption, "object:property-change:accessible-name", "") for caption in captions]
+    # Every field whose name changes says so, and its new name is there when the event is;
+    # one that keeps its text stays silent.
+    def renamed(shown):
+        return [(caption, NAME_CHANGED, caption + (" " + text if text else ""))
+                for caption, text in shown.items()]
 
+    propane = {"计算范围下限": "-187.69", "临界温度": "96.67", "密度": "0.501", "充装系数": "0.48"}
     calculate_with("丙烷", "20")
-    expect("丙烷 at 20",
-           {"计算范围下限": "-187.69", "临界温度": "96.67", "密度": "0.501", "充装系数": "0.48"},
-           renamed("计算范围下限", "临界温度", "密度", "充装系数"))
+    expect("丙烷 at 20", propane, renamed(propane))
 
+    acetylene = {"计算范围下限": "-80.75", "临界温度": "35.17", "密度": "高于临界", "充装系数": ""}
     calculate_with("乙炔", "40")
-    expect("乙炔 at 40",
-           {"计算范围下限": "-80.75", "临界温度": "35.17", "密度": "高于临界", "充装系数": ""},
-           renamed("计算范围下限", "临界温度", "密度", "充装系数"))
+    expect("乙炔 at 40", acetylene, renamed(acetylene))
 
     calculate_with("乙炔", "40")
     expect("乙炔 at 40 again", {"密度": "高于临界"}, [])
