@@ -73,10 +73,14 @@ if [[ -n $in_namespace ]]; then
 
     cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
     log "bringing the root up to date"
+    # An earlier run stopped in the middle of an installation is finished first.
+    apt_get() {
+        in_root apt-get -y -qq -o Dpkg::Options::=--force-confdef -o Dpkg::Options::=--force-confold "$@"
+    }
     in_root dpkg --configure -a
-    in_root apt-get update -qq
-    in_root apt-get -y -qq -o Dpkg::Options::=--force-confdef -o Dpkg::Options::=--force-confold \
-        dist-upgrade >/dev/null
+    apt_get update
+    apt_get --fix-broken install >/dev/null
+    apt_get dist-upgrade >/dev/null
 
     # A fresh clone holding the commit under test alone: no build of an earlier run survives.
     source_dir=/build/liquefied-gas-calculator
