@@ -58,8 +58,8 @@ if [[ -n $in_namespace ]]; then
     # Shared memory, /run and /tmp of the run's own: empty, writable by all, gone afterwards.
     mount_at /dev/shm -t tmpfs -o mode=1777,nosuid,nodev tmpfs
     mount_at /run -t tmpfs -o mode=0755,nosuid,nodev tmpfs
-    mkdir -p -m 1777 "$root/run/lock"
-    mkdir -p -m 0755 "$root/run/user"
+    mkdir -m 1777 "$root/run/lock"
+    mkdir -m 0755 "$root/run/user"
     mount_at /tmp -t tmpfs -o mode=1777,nosuid,nodev tmpfs
 
     in_root() {
