@@ -24,7 +24,7 @@ cache=${LGC_DEBIAN13_CACHE:-/var/cache/liquefied-gas-calculator}
 root=$cache/trixie
 # Written once debootstrap has finished and the root is set up; without it the root is half made.
 complete=$cache/trixie.complete
-log() { echo "debian13: $*" >&2; }
+log() { echo "debian13 $(date -u +%T): $*" >&2; }
 
 # ---- inside the run's own mount namespace --------------------------------------------------
 
