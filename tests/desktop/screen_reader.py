@@ -88,7 +88,7 @@ NAME_CHANGED = "object:property-change:accessible-name"
 class Events:
     """Every name and text change of the result fields, as (field, kind, text). For a name
     change the text is the name read once the event has come: what a screen reader speaks.
-    The event's own data is not used: Qt 6.4 sends it empty, Qt 6.8 with the new name."""
+    The event's own data is not used: with Qt 6.4 it is not the name, with Qt 6.8 it is."""
 
     def __init__(self, fields):
         self.fields = fields
