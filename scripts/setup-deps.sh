@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian 12 packages the project needs. Quick no-op when all are present.
+# Installs the Debian packages the project needs, by the same names on Debian 12 and 13.
+# Quick no-op when all are present.
 # Usage: setup-deps.sh [--window | --package | --bench | --windows]
 #   (none)     building and opening the window, its package, and every test (scripts/test.sh)
 #   --window   only what building and opening the window needs (scripts/run.sh)
@@ -29,7 +30,7 @@ test_tools=(
     # the accessibility tests switch Qt's accessibility on offscreen
     qt6-base-private-dev
     # sanitizers and fuzzing
-    clang libclang-rt-14-dev
+    clang libclang-rt-dev
     # benchmarks
     libbenchmark-dev
     # locale-independence tests

@@ -227,8 +227,10 @@ click() { point "$1" "$2" && xdotool click 1; }
 
 # Presses `button` on the strip at (x, y), moves the pointer by (dx, dy) in steps and releases.
 # The window must follow the pointer while the button is held and stay once it is released.
+# With `slack`, the window may end that many pixels to either side of where the pointer's move
+# takes it; it must then stay where it ended.
 drag() {
-    local button=$1 x=$2 y=$3 dx=$4 dy=$5 what="drag with button $1"
+    local button=$1 x=$2 y=$3 dx=$4 dy=$5 slack=${6:-0} what="drag with button $1"
     local wx wy
     read -r wx wy _ < <(geometry)
     xdotool mousemove $((wx + x)) $((wy + y))
@@ -243,8 +245,14 @@ drag() {
     done
     # Should the window manager have taken the pointer only after the last step, it has seen
     # no motion yet: a nudge there and back gives it one, at the same final place.
+    local end_x=''
     follows() {
-        at "$1" "$2" && return 0
+        local gx gy gw gh
+        read -r gx gy gw gh < <(geometry)
+        if ((gx >= $1 - slack && gx <= $1 + slack && gy == $2 && gw == 316 && gh == 443)); then
+            end_x=$gx
+            return 0
+        fi
         xdotool mousemove_relative 1 0 mousemove_relative -- -1 0
         return 1
     }
@@ -254,7 +262,7 @@ drag() {
     # Once the button is up, moving the pointer leaves the window where it is.
     xdotool mousemove_relative -- 23 -17
     xdotool mousemove_relative -- 9 31
-    expect_still_at $((wx + dx)) $((wy + dy)) "$what, after the release"
+    expect_still_at "$end_x" $((wy + dy)) "$what, after the release"
 }
 
 # A press that must not drag: press, move, release, and the window stays.

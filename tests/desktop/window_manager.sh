@@ -208,7 +208,12 @@ expect_at "$want_x" "$want_y" "on a 400 x 300 screen"
 # The strip (0..257 x 0..33 of the window) lies on the screen: the window can be dragged back.
 read -r x y _ < <(geometry)
 ((x >= 0 && y >= 0 && x + 257 <= 400 && y + 33 <= 300)) || fail "the strip is off the screen: $(geometry)"
-drag 1 120 16 0 40
+# mutter 48 holds the window one pixel further from the pointer here than the pointer's offset
+# in it (on the large screen it is exact): its own rounding, the program asks for the true
+# pointer position. That pixel is allowed under mutter alone; the window must then stay put.
+slack=0
+[[ $manager == mutter ]] && slack=1
+drag 1 120 16 0 40 "$slack"
 click 296 16
 expect_exit_status_0 "close mark on a 400 x 300 screen"
 

@@ -23,13 +23,20 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 (cd "$work" && cpack -G DEB -B "$work/out" --config "$build_dir/CPackConfig.cmake" >"$work/cpack.log" 2>&1) ||
     { cat "$work/cpack.log"; fail "cpack failed"; }
 
+# The package's version names the Debian release it is built on and for.
+package_version=$version
+os_id=$(. /etc/os-release && echo "${ID:-}")
+os_version=$(. /etc/os-release && echo "${VERSION_ID:-}")
+if [ "$os_id" = debian ] && [[ $os_version =~ ^[0-9]+$ ]]; then
+    package_version="$version~deb$os_version"
+fi
 arch=$(dpkg --print-architecture)
-deb="$work/out/${exe}_${version}_${arch}.deb"
+deb="$work/out/${exe}_${package_version}_${arch}.deb"
 [ -f "$deb" ] || fail "no $deb; cpack made: $(ls "$work/out")"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = "$exe" ] || fail "Package is '$(field Package)'"
-[ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)'"
+[ "$(field Version)" = "$package_version" ] || fail "Version is '$(field Version)', expected '$package_version'"
 [ "$(field Section)" = "science" ] || fail "Section is '$(field Section)'"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 field Description | grep -q 'liquefied gases' || fail "Description: $(field Description)"
