@@ -2,6 +2,7 @@
 #include "cli/command_line.h"
 #include "ui/display_check.h"
 #include "ui/form1.h"
+#include "ui/platform/platform_choice.h"
 #include "ui/start.h"
 
 #include <QApplication>
@@ -15,7 +16,8 @@ int main(int argc, char* argv[]) {
         lgc::ReportMissingDisplay();
         return 1;
     }
-    QApplication app(argc, argv);
+    lgc::ApplicationArguments arguments(argc, argv);
+    QApplication app(arguments.Count(), arguments.Values());
     lgc::SetUpApplication();
     lgc::Form1 form;
     lgc::ShowMainWindow(form);

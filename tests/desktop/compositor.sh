@@ -1,0 +1,325 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The shipped program under one Wayland compositor, nested in an X server of its own with the
+# compositor's Xwayland; input comes from xdotool on that outer X server, so the compositor
+# receives it as it would from a mouse. Two sessions: as users have it (WAYLAND_DISPLAY and
+# DISPLAY both set) and Wayland alone. In each: the window appears 316 x 443 without decoration,
+# at its fixed place where an X server is there, with no taskbar entry where that can be seen,
+# follows drags with the left and the right button while held and stays at the release, and the
+# close mark ends it with status 0.
+#
+# The compositor draws every window into its one output window, which the outer X server knows
+# only as pixels: the window is found by its difference from a picture taken before its start.
+#
+# usage: compositor.sh COMPOSITOR PROGRAM FINDER
+# COMPOSITOR is mutter, kwin or weston; FINDER is lgc_screen_window.
+# LGC_SCREENSHOTS=DIR keeps a picture of the screen at each start there.
+set -euo pipefail
+
+if [[ $# -ne 3 ]]; then
+    echo "usage: $0 COMPOSITOR PROGRAM FINDER" >&2
+    exit 2
+fi
+compositor=$1 program=$2 finder=$3
+source "$(dirname "$0")/desktop_session.sh"
+
+require_tools Xvfb Xwayland xdotool xprop dbus-daemon
+case $compositor in
+mutter) require_tools mutter ;;
+kwin) require_tools kwin_wayland dbus-send ;;
+weston) require_tools weston ;;
+*) fail "unknown compositor $compositor" ;;
+esac
+# Not a missing package but a compositor built without a way to run nested: nothing to test.
+skip() {
+    echo "SKIP: $*"
+    exit 77
+}
+if [[ $compositor == mutter ]] && ! mutter --help 2>&1 | grep -q -- --nested; then
+    skip "this mutter cannot run nested in an X server (no --nested)"
+fi
+
+# Here the program chooses its platform itself, as it does on a user's desktop.
+unset QT_QPA_PLATFORM
+wayland_socket=wayland-lgc
+# The compositor's output, on the outer screen; the fixed place is on it.
+output_width=1024 output_height=768
+wm_name=$compositor
+
+# Besides the desktop's own processes, the compositor's helpers (Xwayland, its shell) are
+# stopped by their process ids, after the compositor.
+stop_desktop() {
+    local pid helpers=''
+    [[ -n $app_pid ]] && stop_pid "$app_pid"
+    if [[ -n $wm_pid ]]; then
+        helpers=$(children_of "$wm_pid")
+        stop_pid "$wm_pid"
+        for pid in $helpers; do stop_pid "$pid"; done
+    fi
+    for pid in $bus_pid $xvfb_pid; do stop_pid "$pid"; done
+    app_pid='' wm_pid='' bus_pid='' xvfb_pid=''
+}
+children_of() {
+    local stat
+    for stat in /proc/[0-9]*/stat; do
+        # The command name, in parentheses, holds no blank for the processes asked about.
+        [[ $(awk '{print $4}' "$stat" 2>/dev/null) == "$1" ]] && basename "$(dirname "$stat")"
+    done
+    return 0
+}
+
+on_outer() { DISPLAY=$outer "$@"; }
+on_xwayland() { DISPLAY=$xwayland XAUTHORITY=$xwayland_auth "$@"; }
+
+# ---- the compositor ------------------------------------------------------------------------
+
+write_weston_config() {
+    # No panel (its clock would change the picture) and a black background, which shows no
+    # shadow.
+    cat >"$work/weston.ini" <<EOF
+[core]
+idle-time=0
+[shell]
+panel-position=none
+background-color=0xff000000
+locking=false
+EOF
+}
+
+start_compositor() {
+    local log=$work/wm.log
+    case $compositor in
+    mutter)
+        DISPLAY=$outer MUTTER_DEBUG_DUMMY_MODE_SPECS=${output_width}x$output_height \
+            mutter --nested --wayland --wayland-display="$wayland_socket" >"$log" 2>&1 &
+        ;;
+    kwin)
+        # The installed binary carries a file capability, which a container refuses to run; a
+        # copy has none. Its scripts' output goes to its log.
+        cp "$(command -v kwin_wayland)" "$work/kwin_wayland"
+        QT_LOGGING_RULES=kwin_scripting.debug=true "$work/kwin_wayland" --no-lockscreen \
+            --x11-display "$outer" --xwayland --socket "$wayland_socket" \
+            --width "$output_width" --height "$output_height" >"$log" 2>&1 &
+        ;;
+    weston)
+        write_weston_config
+        local backend=x11-backend.so
+        weston --help 2>&1 | grep -q 'x11-backend\.so' || backend=x11
+        DISPLAY=$outer weston --config="$work/weston.ini" --backend="$backend" --use-pixman --xwayland \
+            --width="$output_width" --height="$output_height" --socket="$wayland_socket" \
+            >"$log" 2>&1 &
+        ;;
+    esac
+    wm_pid=$!
+    socket_ready() { [[ -S $XDG_RUNTIME_DIR/$wayland_socket ]] || { gone "$wm_pid" && fail "$compositor ended"; }; }
+    wait_until 60 socket_ready || fail "$compositor made no Wayland socket"
+    wait_until 60 xwayland_known || fail "$compositor names no Xwayland"
+    # The first client starts an Xwayland that waits for one; its window manager follows.
+    wait_until 60 on_xwayland manager_ready || fail "no window manager on $compositor's Xwayland $xwayland"
+    wait_until 30 output_known || fail "$compositor's output window is not on the outer screen"
+}
+
+# The Xwayland display and its authority file: from the Xwayland the compositor started, or, for
+# one it starts at the first client, from the display it says it listens on.
+xwayland='' xwayland_auth=''
+xwayland_known() {
+    local pid
+    local -a arguments
+    for pid in $(children_of "$wm_pid"); do
+        [[ $(cat "/proc/$pid/comm" 2>/dev/null) == Xwayland ]] || continue
+        mapfile -d '' arguments <"/proc/$pid/cmdline" || continue
+        local i
+        for ((i = 1; i < ${#arguments[@]}; i++)); do
+            [[ ${arguments[i]} =~ ^:[0-9]+$ ]] && xwayland=${arguments[i]}
+            [[ ${arguments[i]} == -auth ]] && xwayland_auth=${arguments[i + 1]:-}
+        done
+    done
+    if [[ -z $xwayland ]]; then
+        xwayland=$(sed -n 's/.*\(listening on display\|Using public X11 display\) \(:[0-9][0-9]*\).*/\2/p' "$work/wm.log" | head -n1)
+    fi
+    [[ -n $xwayland ]]
+}
+
+# Where the compositor's output window lies on the outer screen.
+output_x='' output_y=''
+output_known() {
+    local line
+    line=$(on_outer xwininfo -root -children | grep -E " ${output_width}x${output_height}\+[0-9]+\+[0-9]+ " | head -n1)
+    [[ $line =~ \+([0-9]+)\+([0-9]+)\ +\+ ]] || return 1
+    output_x=${BASH_REMATCH[1]} output_y=${BASH_REMATCH[2]}
+}
+
+# ---- the window on the outer screen --------------------------------------------------------
+
+# Places the pointer at a point of the outer screen. Weston's nested pointer follows the outer
+# one in relative steps from where it last entered the output window, so the pointer first
+# leaves the output and enters it again.
+pointer_to() {
+    on_outer xdotool mousemove $((output_x + output_width + 50)) $((output_y + output_height + 50))
+    sleep 0.05
+    on_outer xdotool mousemove "$1" "$2"
+}
+# Where no window opens: the pointer rests there while the screen is pictured.
+pointer_home() { pointer_to $((output_x + output_width - 20)) $((output_y + output_height - 20)); }
+
+# "x y width height" of the window on the outer screen, or "none".
+box() { on_outer "$finder" find "$work/before"; }
+# The window has settled (a compositor may let it grow into place) at its full size.
+last_box=''
+settled() {
+    local now
+    now=$(box)
+    [[ $now == "$last_box" && $now =~ \ 316\ 443$ ]] && return 0
+    last_box=$now
+    return 1
+}
+at() { [[ $(box) == "$1 $2 316 443" ]]; }
+
+start() {
+    local session=$1
+    pointer_home
+    sleep 0.3
+    on_outer "$finder" save "$work/before"
+    if [[ $session == x11 ]]; then
+        env DISPLAY="$xwayland" XAUTHORITY="$xwayland_auth" WAYLAND_DISPLAY="$wayland_socket" \
+            "$program" >"$work/app.log" 2>&1 &
+    else
+        env -u DISPLAY -u XAUTHORITY WAYLAND_DISPLAY="$wayland_socket" \
+            "$program" >"$work/app.log" 2>&1 &
+    fi
+    app_pid=$!
+    last_box=''
+    wait_until 30 settled ||
+        fail "$session session: the window did not appear at 316 x 443: the screen differs at $(box)"
+    read -r wx wy _ < <(box)
+    if [[ -n ${LGC_SCREENSHOTS:-} ]]; then
+        mkdir -p "$LGC_SCREENSHOTS"
+        on_outer import -window root "$LGC_SCREENSHOTS/$compositor-$session.png"
+    fi
+}
+
+# Presses `button` on the strip, moves the pointer by (dx, dy) in steps and releases: the window
+# follows while the button is held and stays where it is once it is up.
+drag() {
+    local button=$1 dx=$2 dy=$3 what="$session session: drag with button $1"
+    local x y
+    read -r x y _ < <(box)
+    pointer_to $((x + 100)) $((y + 15))
+    sleep 0.2
+    on_outer xdotool mousedown "$button"
+    # The compositor takes the pointer over once the program has seen the press.
+    sleep 0.3
+    local i
+    for i in 1 2 3 4; do
+        on_outer xdotool mousemove $((x + 100 + dx * i / 4)) $((y + 15 + dy * i / 4))
+        sleep 0.05
+    done
+    follows() {
+        at "$1" "$2" && return 0
+        on_outer xdotool mousemove_relative 1 0 mousemove_relative -- -1 0
+        return 1
+    }
+    wait_until 15 follows $((x + dx)) $((y + dy)) ||
+        fail "$what, button held: window at $(box), expected $((x + dx)) $((y + dy)) 316 443"
+    on_outer xdotool mouseup "$button"
+    sleep 0.2
+    on_outer xdotool mousemove_relative -- 23 -17
+    sleep 0.1
+    on_outer xdotool mousemove_relative -- 9 31
+    sleep 0.5
+    at $((x + dx)) $((y + dy)) ||
+        fail "$what, after the release: window moved on to $(box), expected it to stay at $((x + dx)) $((y + dy))"
+}
+
+# The window as KWin's scripting interface sees it: "skipTaskbar=… noBorder=…".
+kwin_window() {
+    local script=$work/window.js tag=lgc-window-$RANDOM
+    cat >"$script" <<EOF
+var list = workspace.windowList ? workspace.windowList() : workspace.clientList();
+for (var i = 0; i < list.length; ++i)
+    if (list[i].pid == $app_pid)
+        print("$tag skipTaskbar=" + list[i].skipTaskbar + " noBorder=" + list[i].noBorder);
+EOF
+    local id
+    id=$(dbus-send --session --print-reply --dest=org.kde.KWin /Scripting \
+        org.kde.kwin.Scripting.loadScript string:"$script" string:"$tag" | awk '/int32/ {print $2}')
+    [[ -n $id ]] || fail "KWin did not load the script"
+    # KWin 5 names a script by its number, KWin 6 under /Scripting.
+    dbus-send --session --print-reply --dest=org.kde.KWin "/Scripting/Script$id" \
+        org.kde.kwin.Script.run >/dev/null 2>&1 ||
+        dbus-send --session --print-reply --dest=org.kde.KWin "/$id" org.kde.kwin.Script.run >/dev/null
+    reported() { grep -q "$tag " "$work/wm.log"; }
+    wait_until 10 reported || fail "KWin's script reported nothing on the window"
+    sed -n "s/.*$tag //p" "$work/wm.log" | head -n1
+    dbus-send --session --print-reply --dest=org.kde.KWin /Scripting \
+        org.kde.kwin.Scripting.unloadScript string:"$tag" >/dev/null 2>&1 || true
+}
+
+expect_no_taskbar_entry() {
+    if [[ $session == x11 ]]; then
+        # Whatever window manager runs on Xwayland keeps the state it supports in the window.
+        local wid supported
+        wid=$(on_xwayland xdotool search --pid "$app_pid" --name '^Form1$' 2>/dev/null | head -n1)
+        [[ -n $wid ]] || fail "$session session: no window named Form1 on Xwayland"
+        supported=$(on_xwayland xprop -root _NET_SUPPORTED)
+        if [[ $supported == *_NET_WM_STATE_SKIP_TASKBAR* ]]; then
+            skips() { on_xwayland xprop -id "$wid" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR; }
+            wait_until 10 skips ||
+                fail "$session session: no _NET_WM_STATE_SKIP_TASKBAR: $(on_xwayland xprop -id "$wid" _NET_WM_STATE)"
+            echo "   _NET_WM_STATE_SKIP_TASKBAR"
+        fi
+    fi
+    if [[ $compositor == kwin ]]; then
+        local state
+        state=$(kwin_window)
+        [[ $state == *skipTaskbar=true* ]] || fail "$session session: KWin lists the window in its taskbar: $state"
+        [[ $state == *noBorder=true* ]] || fail "$session session: KWin gives the window a border: $state"
+        echo "   KWin: $state"
+    fi
+}
+
+expect_exit_status_0() {
+    wait_until 15 exited || fail "$1: the program is still running"
+    local status=0
+    wait "$app_pid" || status=$?
+    app_pid=''
+    [[ $status -eq 0 ]] || fail "$1: the program ended with status $status, expected 0"
+}
+
+# ---- the sessions --------------------------------------------------------------------------
+
+start_x_server 1280x1024
+outer=$DISPLAY
+unset DISPLAY
+start_compositor
+echo "-- $compositor: output at $output_x,$output_y, Xwayland $xwayland"
+
+for session in x11 wayland; do
+    if [[ $session == x11 ]]; then
+        step "WAYLAND_DISPLAY and DISPLAY set: 316 x 443 without decoration, at the fixed place"
+    else
+        step "Wayland alone: 316 x 443 without decoration, where the compositor puts it"
+    fi
+    start "$session"
+    echo "   at $wx,$wy"
+    if [[ $session == x11 ]]; then
+        [[ $((wx - output_x)) -eq 477 && $((wy - output_y)) -eq 140 ]] ||
+            fail "$session session: window at $((wx - output_x)),$((wy - output_y)), expected 477,140"
+    fi
+    step "$session session: no taskbar entry where one can be seen"
+    expect_no_taskbar_entry
+    step "$session session: drags with the left and the right button end at the release"
+    drag 1 80 40
+    drag 3 -60 50
+    drag 1 -20 -90
+    drag 3 45 -25
+    step "$session session: the close mark ends the program with status 0"
+    read -r x y _ < <(box)
+    pointer_to $((x + 296)) $((y + 16))
+    sleep 0.2
+    on_outer xdotool click 1
+    expect_exit_status_0 "$session session: close mark"
+    gone "$wm_pid" && fail "$compositor has ended"
+done
+
+echo "PASS"
