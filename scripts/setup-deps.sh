@@ -8,10 +8,13 @@ set -euo pipefail
 
 # The program and its package: compiler, Qt (libxkbcommon-dev is the XKB that Qt's CMake
 # files look for), shared-library dependencies (dpkg-dev, file), the manual page, and the
-# window's face, which the build cuts from the installed Noto serif with fontTools.
+# window's face, which the build cuts from the installed Noto serif with fontTools. On Wayland
+# the window talks to the compositor on Qt's connection (Qt's native interface, a private
+# header) with KDE's plasma shell protocol.
 package_build=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libxcb1-dev libxcb-xinput-dev libgl-dev libxkbcommon-dev
+    qt6-base-private-dev libwayland-dev plasma-wayland-protocols
     dpkg-dev file help2man
     fonts-noto-cjk python3-fonttools
 )
@@ -26,8 +29,6 @@ esac
 
 packages=(
     "${package_build[@]}"
-    # the accessibility tests switch Qt's accessibility on offscreen
-    qt6-base-private-dev
     # sanitizers and fuzzing
     clang libclang-rt-14-dev
     # benchmarks
@@ -38,6 +39,9 @@ packages=(
     xvfb xauth openbox xdotool x11-utils x11-xserver-utils imagemagick wmctrl
     # the window managers the window is tried under
     xfwm4 icewm fluxbox metacity mutter
+    # the Wayland compositors, nested in Xvfb with their Xwayland, Qt's Wayland platform, and
+    # the bus client that asks KWin's scripting interface
+    kwin-wayland weston xwayland qt6-wayland dbus-bin
     # the window as a screen reader reads it: own session bus, accessibility bus, pyatspi
     dbus-daemon dbus-session-bus-common at-spi2-core python3-pyatspi
     # the package test: desktop metadata and Debian's checks

@@ -13,7 +13,8 @@
 #
 # usage: compositor.sh COMPOSITOR PROGRAM FINDER
 # COMPOSITOR is mutter, kwin or weston; FINDER is lgc_screen_window.
-# LGC_SCREENSHOTS=DIR keeps a picture of the screen at each start there.
+# LGC_SCREENSHOTS=DIR keeps a picture of the screen at each start there. LGC_KEEP_GOING=1 notes
+# a case that fails and goes on with the next, for a table of what holds where.
 set -euo pipefail
 
 if [[ $# -ne 3 ]]; then
@@ -51,13 +52,17 @@ wm_name=$compositor
 stop_desktop() {
     local pid helpers=''
     [[ -n $app_pid ]] && stop_pid "$app_pid"
-    if [[ -n $wm_pid ]]; then
-        helpers=$(children_of "$wm_pid")
-        stop_pid "$wm_pid"
-        for pid in $helpers; do stop_pid "$pid"; done
-    fi
+    stop_compositor
     for pid in $bus_pid $xvfb_pid; do stop_pid "$pid"; done
     app_pid='' wm_pid='' bus_pid='' xvfb_pid=''
+}
+stop_compositor() {
+    local pid helpers
+    [[ -n $wm_pid ]] || return 0
+    helpers=$(children_of "$wm_pid")
+    stop_pid "$wm_pid"
+    for pid in $helpers; do stop_pid "$pid"; done
+    wm_pid='' xwayland='' xwayland_auth=''
 }
 children_of() {
     local stat
@@ -68,14 +73,29 @@ children_of() {
     return 0
 }
 
+missed=0
+miss() {
+    [[ -n ${LGC_KEEP_GOING:-} ]] || fail "$@"
+    echo "   MISS: $*"
+    missed=$((missed + 1))
+}
 on_outer() { DISPLAY=$outer "$@"; }
+# A failure keeps a picture of the screen too, where pictures are asked for.
+eval "screenless_$(declare -f fail)"
+fail() {
+    if [[ -n ${LGC_SCREENSHOTS:-} && -n ${outer:-} ]]; then
+        mkdir -p "$LGC_SCREENSHOTS"
+        on_outer import -window root "$LGC_SCREENSHOTS/$compositor-failure.png" 2>/dev/null || true
+    fi
+    screenless_fail "$@"
+}
 on_xwayland() { DISPLAY=$xwayland XAUTHORITY=$xwayland_auth "$@"; }
 
 # ---- the compositor ------------------------------------------------------------------------
 
 write_weston_config() {
-    # No panel (its clock would change the picture) and a black background, which shows no
-    # shadow.
+    # No panel (its clock would change the picture), a black background, which shows no
+    # shadow, and no animations.
     cat >"$work/weston.ini" <<EOF
 [core]
 idle-time=0
@@ -83,11 +103,16 @@ idle-time=0
 panel-position=none
 background-color=0xff000000
 locking=false
+animation=none
+close-animation=none
+startup-animation=none
+focus-animation=none
 EOF
 }
 
 start_compositor() {
     local log=$work/wm.log
+    rm -f "$XDG_RUNTIME_DIR/$wayland_socket" "$XDG_RUNTIME_DIR/$wayland_socket.lock"
     case $compositor in
     mutter)
         DISPLAY=$outer MUTTER_DEBUG_DUMMY_MODE_SPECS=${output_width}x$output_height \
@@ -178,8 +203,6 @@ at() { [[ $(box) == "$1 $2 316 443" ]]; }
 start() {
     local session=$1
     pointer_home
-    sleep 0.3
-    on_outer "$finder" save "$work/before"
     if [[ $session == x11 ]]; then
         env DISPLAY="$xwayland" XAUTHORITY="$xwayland_auth" WAYLAND_DISPLAY="$wayland_socket" \
             "$program" >"$work/app.log" 2>&1 &
@@ -220,15 +243,43 @@ drag() {
         return 1
     }
     wait_until 15 follows $((x + dx)) $((y + dy)) ||
-        fail "$what, button held: window at $(box), expected $((x + dx)) $((y + dy)) 316 443"
+        miss "$what, button held: window at $(box), expected $((x + dx)) $((y + dy)) 316 443"
     on_outer xdotool mouseup "$button"
     sleep 0.2
     on_outer xdotool mousemove_relative -- 23 -17
     sleep 0.1
     on_outer xdotool mousemove_relative -- 9 31
     sleep 0.5
-    at $((x + dx)) $((y + dy)) ||
-        fail "$what, after the release: window moved on to $(box), expected it to stay at $((x + dx)) $((y + dy))"
+    if at $((x + dx)) $((y + dy)); then
+        echo "   $what: follows while held, stays at the release"
+    else
+        miss "$what, after the release: window moved on to $(box), expected it to stay at $((x + dx)) $((y + dy))"
+        # A move that goes on ends at a click.
+        on_outer xdotool click 1
+        sleep 0.5
+    fi
+}
+
+# A press on the strip, a move and the release: the window stays where it is.
+press_without_move() {
+    local button=$1 x y
+    read -r x y _ < <(box)
+    pointer_to $((x + 100)) $((y + 15))
+    sleep 0.2
+    on_outer xdotool mousedown "$button"
+    sleep 0.3
+    on_outer xdotool mousemove_relative -- 40 30
+    sleep 0.1
+    on_outer xdotool mouseup "$button"
+    on_outer xdotool mousemove_relative -- 30 20
+    sleep 0.5
+    if at "$x" "$y"; then
+        echo "   press with button $button: no move"
+    else
+        miss "$session session: a press with button $button moved the window to $(box), expected it to stay at $x $y"
+        on_outer xdotool click 1
+        sleep 0.5
+    fi
 }
 
 # The window as KWin's scripting interface sees it: "skipTaskbar=… noBorder=…".
@@ -265,25 +316,37 @@ expect_no_taskbar_entry() {
         if [[ $supported == *_NET_WM_STATE_SKIP_TASKBAR* ]]; then
             skips() { on_xwayland xprop -id "$wid" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR; }
             wait_until 10 skips ||
-                fail "$session session: no _NET_WM_STATE_SKIP_TASKBAR: $(on_xwayland xprop -id "$wid" _NET_WM_STATE)"
+                miss "$session session: no _NET_WM_STATE_SKIP_TASKBAR: $(on_xwayland xprop -id "$wid" _NET_WM_STATE)"
             echo "   _NET_WM_STATE_SKIP_TASKBAR"
         fi
     fi
     if [[ $compositor == kwin ]]; then
         local state
         state=$(kwin_window)
-        [[ $state == *skipTaskbar=true* ]] || fail "$session session: KWin lists the window in its taskbar: $state"
-        [[ $state == *noBorder=true* ]] || fail "$session session: KWin gives the window a border: $state"
+        [[ $state == *skipTaskbar=true* ]] || miss "$session session: KWin lists the window in its taskbar: $state"
+        # A Wayland window that draws its own face has no border of KWin's, noBorder or not;
+        # the picture shows that there is none.
+        [[ $session == wayland || $state == *noBorder=true* ]] ||
+            miss "$session session: KWin gives the window a border: $state"
         echo "   KWin: $state"
     fi
 }
 
 expect_exit_status_0() {
-    wait_until 15 exited || fail "$1: the program is still running"
+    if ! wait_until 15 exited; then
+        miss "$1: the program is still running"
+        stop_pid "$app_pid"
+        app_pid=''
+        return 0
+    fi
     local status=0
     wait "$app_pid" || status=$?
     app_pid=''
-    [[ $status -eq 0 ]] || fail "$1: the program ended with status $status, expected 0"
+    if [[ $status -eq 0 ]]; then
+        echo "   ended with status 0"
+    else
+        miss "$1: the program ended with status $status, expected 0"
+    fi
 }
 
 # ---- the sessions --------------------------------------------------------------------------
@@ -291,10 +354,20 @@ expect_exit_status_0() {
 start_x_server 1280x1024
 outer=$DISPLAY
 unset DISPLAY
-start_compositor
-echo "-- $compositor: output at $output_x,$output_y, Xwayland $xwayland"
-
 for session in x11 wayland; do
+    # Each session on a compositor of its own: weston draws a closed X window's last pixels
+    # again when the next window maps.
+    stop_compositor
+    start_compositor
+    echo "-- $compositor: output at $output_x,$output_y, Xwayland $xwayland"
+    # The picture the start is compared with: the empty desktop, once it is still.
+    pointer_home
+    still() {
+        on_outer "$finder" save "$work/before"
+        sleep 0.3
+        [[ $(box) == none ]]
+    }
+    wait_until 30 still || fail "the empty desktop does not settle: it changes at $(box)"
     if [[ $session == x11 ]]; then
         step "WAYLAND_DISPLAY and DISPLAY set: 316 x 443 without decoration, at the fixed place"
     else
@@ -304,15 +377,25 @@ for session in x11 wayland; do
     echo "   at $wx,$wy"
     if [[ $session == x11 ]]; then
         [[ $((wx - output_x)) -eq 477 && $((wy - output_y)) -eq 140 ]] ||
-            fail "$session session: window at $((wx - output_x)),$((wy - output_y)), expected 477,140"
+            miss "$session session: window at $((wx - output_x)),$((wy - output_y)), expected 477,140"
     fi
     step "$session session: no taskbar entry where one can be seen"
     expect_no_taskbar_entry
     step "$session session: drags with the left and the right button end at the release"
-    drag 1 80 40
-    drag 3 -60 50
-    drag 1 -20 -90
-    drag 3 45 -25
+    if [[ $compositor == mutter && $session == wayland ]]; then
+        # Mutter ends its move only at the release of the left or the middle button, and a
+        # Wayland client can neither end it nor move itself: there the right button moves
+        # nothing, rather than a window that follows the pointer after the release.
+        drag 1 80 40
+        drag 2 -60 50
+        press_without_move 3
+        drag 1 -20 -90
+    else
+        drag 1 80 40
+        drag 3 -60 50
+        drag 1 -20 -90
+        drag 3 45 -25
+    fi
     step "$session session: the close mark ends the program with status 0"
     read -r x y _ < <(box)
     pointer_to $((x + 296)) $((y + 16))
@@ -322,4 +405,5 @@ for session in x11 wayland; do
     gone "$wm_pid" && fail "$compositor has ended"
 done
 
+((missed == 0)) || fail "$missed cases failed"
 echo "PASS"

@@ -6,6 +6,10 @@
 #include "ui/platform/x11_taskbar_hint.h"
 #endif
 
+#ifdef LGC_HAVE_WAYLAND
+#include "ui/platform/wayland_shell.h"
+#endif
+
 #include <QGuiApplication>
 #include <QWidget>
 
@@ -40,6 +44,10 @@ void ShowWithoutTaskbarButton(QWidget* window) {
     }
 #endif
     window->show();
+#ifdef LGC_HAVE_WAYLAND
+    // A Wayland window is asked for once it has its surface.
+    detail::RequestSkipTaskbarWayland(window);
+#endif
 }
 
 } // namespace lgc
