@@ -18,7 +18,11 @@
 // get as it is (or not at all). LGC_SCREEN_COMPOSITOR=1 says that the screen shows a nested
 // Wayland compositor's output: a window opens where the compositor puts it, found as the
 // rectangle where the screen differs from the empty one, and pixels within 8 levels a channel
-// count as equal (a compositor may redraw its background with other dithering).
+// count as equal (a compositor may redraw its background with other dithering). There the time
+// ends at the program's first frame on the screen, the first change after its start, once the
+// start has gone on to show the finished face: what a compositor does with the window after
+// its first frame (mutter lets it grow into place for a quarter of a second) is not the
+// program's.
 #include "bench/startup/rounds.h"
 
 #include <algorithm>
@@ -28,6 +32,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -309,6 +314,7 @@ Sample TimeOnce(Screen& screen, const std::vector<uint8_t>& empty, const Face& f
     const auto start = Clock::now();
     const pid_t pid = Start(program);
     const auto deadline = start + std::chrono::seconds(20);
+    std::optional<Clock::time_point> firstChange;
     for (;;) {
         if (!screen.WaitForChange(deadline)) {
             Stop(pid);
@@ -316,6 +322,9 @@ Sample TimeOnce(Screen& screen, const std::vector<uint8_t>& empty, const Face& f
             std::exit(1);
         }
         const auto changed = Clock::now();
+        if (!firstChange) {
+            firstChange = changed;
+        }
         const std::vector<uint8_t> seen = Seen(screen, empty, face);
         if (trace) {
             size_t differ = 0;
@@ -330,7 +339,8 @@ Sample TimeOnce(Screen& screen, const std::vector<uint8_t>& empty, const Face& f
         if (Matches(seen, face)) {
             const long peak = Stop(pid);
             WaitForEmpty(screen, empty, program);
-            return {std::chrono::duration<double, std::milli>(changed - start).count(), peak};
+            const auto end = onCompositor ? *firstChange : changed;
+            return {std::chrono::duration<double, std::milli>(end - start).count(), peak};
         }
     }
 }

@@ -65,13 +65,21 @@ start_compositor() {
     rm -f "$XDG_RUNTIME_DIR/$wayland_socket" "$XDG_RUNTIME_DIR/$wayland_socket.lock"
     case $compositor in
     mutter)
+        # Without animations, a window shows its face at once. Mutter reads that from GNOME's
+        # settings, here a file of its own.
+        mkdir -p "$XDG_CONFIG_HOME/glib-2.0/settings"
+        printf '[org/gnome/desktop/interface]\nenable-animations=false\n' \
+            >"$XDG_CONFIG_HOME/glib-2.0/settings/keyfile"
         DISPLAY=$outer MUTTER_DEBUG_DUMMY_MODE_SPECS=${output_width}x$output_height \
+            GSETTINGS_BACKEND=keyfile \
             mutter --nested --wayland --wayland-display="$wayland_socket" >"$log" 2>&1 &
         ;;
     kwin)
         # The installed binary carries a file capability, which a container refuses to run; a
         # copy has none. Its scripts' output goes to its log.
         cp "$(command -v kwin_wayland)" "$work/kwin_wayland"
+        mkdir -p "$XDG_CONFIG_HOME"
+        printf '[KDE]\nAnimationDurationFactor=0\n' >"$XDG_CONFIG_HOME/kdeglobals"
         QT_LOGGING_RULES=kwin_scripting.debug=true "$work/kwin_wayland" --no-lockscreen \
             --x11-display "$outer" --xwayland --socket "$wayland_socket" \
             --width "$output_width" --height "$output_height" >"$log" 2>&1 &
