@@ -19,8 +19,8 @@
 // Wayland compositor's output: a window opens where the compositor puts it, found as the
 // rectangle where the screen differs from the empty one, and pixels within 8 levels a channel
 // count as equal (a compositor may redraw its background with other dithering). There the time
-// ends at the program's first frame on the screen, the first change after its start, once the
-// start has gone on to show the finished face: what a compositor does with the window after
+// ends at the program's first frame on the screen, the first change after its start that
+// shows anything, once the start has gone on to show the finished face: what a compositor does with the window after
 // its first frame (mutter lets it grow into place for a quarter of a second) is not the
 // program's.
 #include "bench/startup/rounds.h"
@@ -247,13 +247,17 @@ bool Matches(const std::vector<uint8_t>& pixels, const Face& face) {
 
 // What the screen shows where the face is looked for: its own rectangle, or on a compositor
 // the rectangle where the screen differs from the empty one, when it has the face's size.
-std::vector<uint8_t> Seen(Screen& screen, const std::vector<uint8_t>& empty, const Face& face) {
+// `shows` tells whether the screen differs from the empty one at all.
+std::vector<uint8_t> Seen(Screen& screen, const std::vector<uint8_t>& empty, const Face& face,
+                          bool& shows) {
     if (!onCompositor) {
+        shows = true;
         return screen.Grab(face.area);
     }
     const Rect whole = screen.Whole();
     const std::vector<uint8_t> all = screen.Grab(whole);
     const Rect changed = Changed(all, empty, whole.width, whole.height);
+    shows = changed.width > 0;
     if (changed.width != face.area.width || changed.height != face.area.height) {
         return {};
     }
@@ -322,10 +326,13 @@ Sample TimeOnce(Screen& screen, const std::vector<uint8_t>& empty, const Face& f
             std::exit(1);
         }
         const auto changed = Clock::now();
-        if (!firstChange) {
+        bool shows = false;
+        const std::vector<uint8_t> seen = Seen(screen, empty, face, shows);
+        // The last frames of the previous program's fading out, too faint to count as shown,
+        // are not this program's.
+        if (!firstChange && shows) {
             firstChange = changed;
         }
-        const std::vector<uint8_t> seen = Seen(screen, empty, face);
         if (trace) {
             size_t differ = 0;
             for (size_t p = 0; p < face.compare.size(); ++p) {
