@@ -85,8 +85,9 @@ void RequestSkipTaskbarWayland(QWidget* window) {
     if (surface == nullptr)
         return;
     // The plasma surface lives as long as the program: the request holds while it exists.
-    org_kde_plasma_surface* plasmaSurface =
-        org_kde_plasma_shell_get_surface(globals.plasmaShell, surface);
+    static org_kde_plasma_surface* plasmaSurface = nullptr;
+    if (plasmaSurface == nullptr)
+        plasmaSurface = org_kde_plasma_shell_get_surface(globals.plasmaShell, surface);
     org_kde_plasma_surface_set_skip_taskbar(plasmaSurface, 1);
     wl_display_flush(globals.display);
 }
