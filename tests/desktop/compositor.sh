@@ -85,7 +85,11 @@ start() {
         env DISPLAY="$xwayland" XAUTHORITY="$xwayland_auth" WAYLAND_DISPLAY="$wayland_socket" \
             "$program" >"$work/app.log" 2>&1 &
     else
+        # A sanitizer build tells the leaks of Qt's Wayland platform from the program's by the
+        # whole stack: the quick unwinder stops in the first library built without frame
+        # pointers, or names none where that library has been unloaded by the end.
         env -u DISPLAY -u XAUTHORITY WAYLAND_DISPLAY="$wayland_socket" \
+            ASAN_OPTIONS="fast_unwind_on_malloc=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}" \
             "$program" >"$work/app.log" 2>&1 &
     fi
     app_pid=$!

@@ -97,8 +97,10 @@ start_compositor() {
     socket_ready() { [[ -S $XDG_RUNTIME_DIR/$wayland_socket ]] || { gone "$wm_pid" && fail "$compositor ended"; }; }
     wait_until 60 socket_ready || fail "$compositor made no Wayland socket"
     wait_until 60 xwayland_known || fail "$compositor names no Xwayland"
-    # The first client starts an Xwayland that waits for one; its window manager follows.
-    wait_until 60 on_xwayland manager_ready || fail "no window manager on $compositor's Xwayland $xwayland"
+    # The first client starts an Xwayland that waits for one; its window manager follows. The
+    # Xwayland's authority file is known once its process is there.
+    xwayland_ready() { xwayland_known && on_xwayland manager_ready; }
+    wait_until 60 xwayland_ready || fail "no window manager on $compositor's Xwayland $xwayland"
     wait_until 30 output_known || fail "$compositor's output window is not on the outer screen"
 }
 
