@@ -65,8 +65,8 @@ start_compositor() {
     rm -f "$XDG_RUNTIME_DIR/$wayland_socket" "$XDG_RUNTIME_DIR/$wayland_socket.lock"
     case $compositor in
     mutter)
-        # Without animations, a window shows its face at once. Mutter reads that from GNOME's
-        # settings, here a file of its own.
+        # Animations off, in GNOME's settings, here a file of the session's own (mutter's own
+        # shell still lets a window grow into place after its first frame).
         mkdir -p "$XDG_CONFIG_HOME/glib-2.0/settings"
         printf '[org/gnome/desktop/interface]\nenable-animations=false\n' \
             >"$XDG_CONFIG_HOME/glib-2.0/settings/keyfile"
@@ -78,6 +78,7 @@ start_compositor() {
         # The installed binary carries a file capability, which a container refuses to run; a
         # copy has none. Its scripts' output goes to its log.
         cp "$(command -v kwin_wayland)" "$work/kwin_wayland"
+        # Animations off, in KDE's settings.
         mkdir -p "$XDG_CONFIG_HOME"
         printf '[KDE]\nAnimationDurationFactor=0\n' >"$XDG_CONFIG_HOME/kdeglobals"
         QT_LOGGING_RULES=kwin_scripting.debug=true "$work/kwin_wayland" --no-lockscreen \
@@ -86,11 +87,14 @@ start_compositor() {
         ;;
     weston)
         write_weston_config
-        local backend=x11-backend.so
-        weston --help 2>&1 | grep -q 'x11-backend\.so' || backend=x11
-        DISPLAY=$outer weston --config="$work/weston.ini" --backend="$backend" --use-pixman --xwayland \
-            --width="$output_width" --height="$output_height" --socket="$wayland_socket" \
-            >"$log" 2>&1 &
+        # Newer westons name their backends and renderers by words of their own.
+        local help backend=x11-backend.so renderer=--use-pixman
+        help=$(weston --help 2>&1 || true)
+        [[ $help == *x11-backend.so* ]] || backend=x11
+        [[ $help == *--renderer* ]] && renderer=--renderer=pixman
+        DISPLAY=$outer weston --config="$work/weston.ini" --backend="$backend" "$renderer" \
+            --xwayland --width="$output_width" --height="$output_height" \
+            --socket="$wayland_socket" >"$log" 2>&1 &
         ;;
     esac
     wm_pid=$!
