@@ -20,9 +20,9 @@
 // rectangle where the screen differs from the empty one, and pixels within 8 levels a channel
 // count as equal (a compositor may redraw its background with other dithering). There the time
 // ends at the program's first frame on the screen, the first change after its start that
-// shows anything, once the start has gone on to show the finished face: what a compositor does with the window after
-// its first frame (mutter lets it grow into place for a quarter of a second) is not the
-// program's.
+// shows anything, once the start has gone on to show the finished face: what a compositor
+// does with the window after its first frame (mutter lets it grow into place for a quarter of
+// a second) is not the program's.
 #include "bench/startup/rounds.h"
 
 #include <algorithm>
