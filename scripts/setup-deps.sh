@@ -12,10 +12,13 @@ set -euo pipefail
 
 # Building and opening the window: compiler, Qt with its platform plugins (libxkbcommon-dev is
 # the XKB that Qt's CMake files look for), the manual page the build writes, and the window's
-# face, which the build cuts from the installed Noto serif with fontTools.
+# face, which the build cuts from the installed Noto serif with fontTools. On Wayland the
+# window talks to the compositor on Qt's connection (Qt's native interface, a private header)
+# with KDE's plasma shell protocol, and needs Qt's Wayland platform.
 window_build=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libxcb1-dev libxcb-xinput-dev libgl-dev libxkbcommon-dev
+    qt6-base-private-dev libwayland-dev plasma-wayland-protocols qt6-wayland
     help2man
     fonts-noto-cjk python3-fonttools
 )
@@ -27,8 +30,6 @@ package_build=(
 
 # The tests' tool-chain.
 test_tools=(
-    # the accessibility tests switch Qt's accessibility on offscreen
-    qt6-base-private-dev
     # sanitizers and fuzzing
     clang libclang-rt-dev
     # benchmarks
@@ -39,6 +40,9 @@ test_tools=(
     xvfb xauth openbox xdotool x11-utils x11-xserver-utils imagemagick wmctrl
     # the window managers the window is tried under
     xfwm4 icewm fluxbox metacity mutter
+    # the Wayland compositors, nested in Xvfb with their Xwayland, and the bus client that asks
+    # KWin's scripting interface
+    kwin-wayland weston xwayland dbus-bin
     # the window as a screen reader reads it: own session bus, accessibility bus, pyatspi
     dbus-daemon dbus-session-bus-common at-spi2-core python3-pyatspi
     # the window as a screen-reader user hears it: Orca, and a speech server with a dummy voice

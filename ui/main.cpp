@@ -4,6 +4,7 @@
 #include "ui/display_check.h"
 #include "ui/form1.h"
 #include "ui/platform/desktop_connection.h"
+#include "ui/platform/platform_choice.h"
 #include "ui/start.h"
 
 #include <QApplication>
@@ -18,9 +19,10 @@ int main(int argc, char* argv[]) {
         lgc::ReportMissingDisplay();
         return 1;
     }
+    lgc::ApplicationArguments arguments(argc, argv);
     // A display that is named but does not answer gets one line too, not Qt's abort.
     lgc::WatchDesktopConnection();
-    QApplication app(argc, argv);
+    QApplication app(arguments.Count(), arguments.Values());
     lgc::EndDesktopConnectionWatch();
     lgc::SetUpApplication();
     lgc::Form1 form;

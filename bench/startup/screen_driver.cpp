@@ -13,14 +13,26 @@
 // Usage: screen_driver ROUNDS PROGRAM... (DISPLAY names an X server with the window manager
 // running; the first program is the one the others are divided by; a program's arguments follow
 // its name, separated by blanks, in the same word: "bench_startup_baseline --keep-open")
+//
+// LGC_SCREEN_DISPLAY names the X server to watch instead of DISPLAY, which the programs then
+// get as it is (or not at all). LGC_SCREEN_COMPOSITOR=1 says that the screen shows a nested
+// Wayland compositor's output: a window opens where the compositor puts it, found as the
+// rectangle where the screen differs from the empty one, and pixels within 8 levels a channel
+// count as equal (a compositor may redraw its background with other dithering). There the time
+// ends at the program's first frame on the screen, the first change after its start that
+// shows anything, once the start has gone on to show the finished face: what a compositor
+// does with the window after its first frame (mutter lets it grow into place for a quarter of
+// a second) is not the program's.
 #include "bench/startup/rounds.h"
 
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -49,7 +61,7 @@ struct Face {
 class Screen {
 public:
     Screen() {
-        connection_ = xcb_connect(nullptr, nullptr);
+        connection_ = xcb_connect(std::getenv("LGC_SCREEN_DISPLAY"), nullptr);
         if (xcb_connection_has_error(connection_)) {
             Fail("cannot open the display named by DISPLAY");
         }
@@ -166,19 +178,96 @@ long Stop(pid_t pid) {
     return usage.ru_maxrss;
 }
 
-bool Matches(const std::vector<uint8_t>& pixels, const Face& face) {
-    for (size_t i = 0; i < face.compare.size(); ++i) {
-        if (face.compare[i] && std::memcmp(&pixels[i * 4], &face.pixels[i * 4], 3) != 0) {
+const bool onCompositor = std::getenv("LGC_SCREEN_COMPOSITOR") != nullptr;
+
+// Whether two pixels (4 bytes each) look the same.
+bool Same(const uint8_t* a, const uint8_t* b) {
+    if (!onCompositor) {
+        return std::memcmp(a, b, 3) == 0;
+    }
+    for (int c = 0; c < 3; ++c) {
+        if (std::abs(int(a[c]) - int(b[c])) > 8) {
             return false;
         }
     }
     return true;
 }
 
+bool SameScreen(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+    if (!onCompositor) {
+        return a == b;
+    }
+    for (size_t i = 0; i + 3 < a.size(); i += 4) {
+        if (!Same(&a[i], &b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The rectangle where the screen differs from the empty one; width -1 where it does not.
+Rect Changed(const std::vector<uint8_t>& screen, const std::vector<uint8_t>& empty, int width,
+             int height) {
+    int x0 = width, y0 = height, x1 = -1, y1 = -1;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const size_t i = (size_t(y) * size_t(width) + size_t(x)) * 4;
+            if (!Same(&screen[i], &empty[i])) {
+                x0 = std::min(x0, x), y0 = std::min(y0, y);
+                x1 = std::max(x1, x), y1 = std::max(y1, y);
+            }
+        }
+    }
+    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+// The pixels of `area` cut from a picture of the whole screen.
+std::vector<uint8_t> Cut(const std::vector<uint8_t>& screen, int width, const Rect& area) {
+    std::vector<uint8_t> pixels;
+    pixels.reserve(size_t(area.width) * size_t(area.height) * 4);
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        const auto row =
+            screen.begin() + std::ptrdiff_t((size_t(y) * size_t(width) + size_t(area.x)) * 4);
+        pixels.insert(pixels.end(), row, row + area.width * 4);
+    }
+    return pixels;
+}
+
+bool Matches(const std::vector<uint8_t>& pixels, const Face& face) {
+    if (pixels.size() != face.pixels.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < face.compare.size(); ++i) {
+        if (face.compare[i] && !Same(&pixels[i * 4], &face.pixels[i * 4])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// What the screen shows where the face is looked for: its own rectangle, or on a compositor
+// the rectangle where the screen differs from the empty one, when it has the face's size.
+// `shows` tells whether the screen differs from the empty one at all.
+std::vector<uint8_t> Seen(Screen& screen, const std::vector<uint8_t>& empty, const Face& face,
+                          bool& shows) {
+    if (!onCompositor) {
+        shows = true;
+        return screen.Grab(face.area);
+    }
+    const Rect whole = screen.Whole();
+    const std::vector<uint8_t> all = screen.Grab(whole);
+    const Rect changed = Changed(all, empty, whole.width, whole.height);
+    shows = changed.width > 0;
+    if (changed.width != face.area.width || changed.height != face.area.height) {
+        return {};
+    }
+    return Cut(all, whole.width, changed);
+}
+
 // Waits until the program's window has gone from the screen.
 void WaitForEmpty(Screen& screen, const std::vector<uint8_t>& empty, const char* program) {
     const auto deadline = Clock::now() + std::chrono::seconds(10);
-    while (screen.Grab(screen.Whole()) != empty) {
+    while (!SameScreen(screen.Grab(screen.Whole()), empty)) {
         if (!screen.WaitForChange(deadline)) {
             std::fprintf(stderr, "screen_driver: %s left the screen changed\n", program);
             std::exit(1);
@@ -194,28 +283,18 @@ Face LearnFace(Screen& screen, const std::vector<uint8_t>& empty, const char* pr
     const pid_t pid = Start(program);
     std::this_thread::sleep_for(std::chrono::seconds(2));
     const std::vector<uint8_t> settled = screen.Grab(whole);
-    int x0 = whole.width, y0 = whole.height, x1 = -1, y1 = -1;
-    for (int y = 0; y < whole.height; ++y) {
-        for (int x = 0; x < whole.width; ++x) {
-            const size_t i = (size_t(y) * size_t(whole.width) + size_t(x)) * 4;
-            if (std::memcmp(&settled[i], &empty[i], 3) != 0) {
-                x0 = std::min(x0, x), y0 = std::min(y0, y);
-                x1 = std::max(x1, x), y1 = std::max(y1, y);
-            }
-        }
-    }
-    if (x1 < 0) {
+    Face face;
+    face.area = Changed(settled, empty, whole.width, whole.height);
+    if (face.area.width < 0) {
         Screen::Fail("a program showed nothing within two seconds");
     }
-    Face face;
-    face.area = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
     face.pixels = screen.Grab(face.area);
     face.compare.assign(size_t(face.area.width) * size_t(face.area.height), 1);
     for (int i = 0; i < 15; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         const std::vector<uint8_t> later = screen.Grab(face.area);
         for (size_t p = 0; p < face.compare.size(); ++p) {
-            if (std::memcmp(&later[p * 4], &face.pixels[p * 4], 3) != 0) {
+            if (!Same(&later[p * 4], &face.pixels[p * 4])) {
                 face.compare[p] = 0;
             }
         }
@@ -239,6 +318,7 @@ Sample TimeOnce(Screen& screen, const std::vector<uint8_t>& empty, const Face& f
     const auto start = Clock::now();
     const pid_t pid = Start(program);
     const auto deadline = start + std::chrono::seconds(20);
+    std::optional<Clock::time_point> firstChange;
     for (;;) {
         if (!screen.WaitForChange(deadline)) {
             Stop(pid);
@@ -246,11 +326,18 @@ Sample TimeOnce(Screen& screen, const std::vector<uint8_t>& empty, const Face& f
             std::exit(1);
         }
         const auto changed = Clock::now();
-        const std::vector<uint8_t> seen = screen.Grab(face.area);
+        bool shows = false;
+        const std::vector<uint8_t> seen = Seen(screen, empty, face, shows);
+        // The last frames of the previous program's fading out, too faint to count as shown,
+        // are not this program's.
+        if (!firstChange && shows) {
+            firstChange = changed;
+        }
         if (trace) {
             size_t differ = 0;
             for (size_t p = 0; p < face.compare.size(); ++p) {
-                differ += face.compare[p] && std::memcmp(&seen[p * 4], &face.pixels[p * 4], 3) != 0;
+                differ += face.compare[p] && (seen.size() != face.pixels.size() ||
+                                              !Same(&seen[p * 4], &face.pixels[p * 4]));
             }
             std::fprintf(stderr, "%8.1f ms  %zu pixels differ\n",
                          std::chrono::duration<double, std::milli>(changed - start).count(),
@@ -259,7 +346,8 @@ Sample TimeOnce(Screen& screen, const std::vector<uint8_t>& empty, const Face& f
         if (Matches(seen, face)) {
             const long peak = Stop(pid);
             WaitForEmpty(screen, empty, program);
-            return {std::chrono::duration<double, std::milli>(changed - start).count(), peak};
+            const auto end = onCompositor ? *firstChange : changed;
+            return {std::chrono::duration<double, std::milli>(end - start).count(), peak};
         }
     }
 }

@@ -4,13 +4,15 @@
 
 #include "tests/desktop/window_probe.h"
 #include "ui/form1.h"
+#include "ui/platform/platform_choice.h"
 #include "ui/start.h"
 
 #include <QApplication>
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    lgc::ApplicationArguments arguments(argc, argv);
+    QApplication app(arguments.Count(), arguments.Values());
     lgc::SetUpApplication();
 
     lgc::Form1 form;

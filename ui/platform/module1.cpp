@@ -16,6 +16,9 @@
 #ifdef Q_OS_WIN
 #include "ui/platform/win32_window_move.h"
 #endif
+#ifdef LGC_HAVE_WAYLAND
+#include "ui/platform/wayland_shell.h"
+#endif
 
 namespace lgc {
 
@@ -76,6 +79,12 @@ void BeginWindowDrag(QWidget* window, Qt::MouseButton button) {
         }
         return;
     }
+#endif
+#ifdef LGC_HAVE_WAYLAND
+    // A Wayland client cannot move its window itself, nor end a move it began: a button whose
+    // release would not end the compositor's move moves nothing.
+    if (!detail::WaylandMoveEndsAtRelease(button))
+        return;
 #endif
 
     if (!handle->startSystemMove())

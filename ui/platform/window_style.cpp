@@ -6,6 +6,10 @@
 #include "ui/platform/x11_taskbar_hint.h"
 #endif
 
+#ifdef LGC_HAVE_WAYLAND
+#include "ui/platform/wayland_shell.h"
+#endif
+
 #include <QGuiApplication>
 #include <QWidget>
 
@@ -44,6 +48,10 @@ void ShowWithoutTaskbarButton(QWidget* window) {
     // Qt shows a tool window without activating it; this one opens with the keyboard focus in
     // its gas selector.
     window->activateWindow();
+#endif
+#ifdef LGC_HAVE_WAYLAND
+    // A Wayland window is asked for once it has its surface.
+    detail::RequestSkipTaskbarWayland(window);
 #endif
 }
 

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QWidget>
 #include <algorithm>
+#include <xcb/xinput.h>
 
 namespace lgc::x11 {
 
@@ -82,6 +83,43 @@ bool WindowManagerSupports(xcb_connection_t* connection, xcb_window_t root, xcb_
         return false;
     const auto atoms = ReadProperty(connection, root, supported, XCB_ATOM_ATOM);
     return std::find(atoms.begin(), atoms.end(), atom) != atoms.end();
+}
+
+std::string WindowManagerName(xcb_connection_t* connection, xcb_window_t root) {
+    if (!WindowManagerRunning(connection, root))
+        return {};
+    const auto check = ReadProperty(connection, root, Atom(connection, "_NET_SUPPORTING_WM_CHECK"),
+                                    XCB_ATOM_WINDOW);
+    const xcb_atom_t name = Atom(connection, "_NET_WM_NAME");
+    const xcb_atom_t utf8 = Atom(connection, "UTF8_STRING");
+    if (check.size() != 1 || name == XCB_ATOM_NONE || utf8 == XCB_ATOM_NONE)
+        return {};
+    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, check[0], name, utf8, 0, 256), nullptr));
+    if (!reply || reply->type != utf8 || reply->format != 8)
+        return {};
+    const auto* text = static_cast<const char*>(xcb_get_property_value(reply.get()));
+    return {text, text + xcb_get_property_value_length(reply.get())};
+}
+
+bool IsXwayland(xcb_connection_t* connection) {
+    const xcb_query_extension_reply_t* input = xcb_get_extension_data(connection, &xcb_input_id);
+    if (input == nullptr || !input->present)
+        return false;
+    const Reply<xcb_input_xi_query_device_reply_t> devices(xcb_input_xi_query_device_reply(
+        connection, xcb_input_xi_query_device(connection, XCB_INPUT_DEVICE_ALL), nullptr));
+    if (!devices)
+        return false;
+    constexpr std::string_view kPrefix = "xwayland-";
+    for (auto it = xcb_input_xi_query_device_infos_iterator(devices.get()); it.rem > 0;
+         xcb_input_xi_device_info_next(&it)) {
+        const std::string_view name(
+            xcb_input_xi_device_info_name(it.data),
+            static_cast<std::size_t>(xcb_input_xi_device_info_name_length(it.data)));
+        if (name.substr(0, kPrefix.size()) == kPrefix)
+            return true;
+    }
+    return false;
 }
 
 std::optional<QPoint> PositionOnRoot(const Window& window) {

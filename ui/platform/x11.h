@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 #include <xcb/xcb.h>
@@ -59,6 +60,14 @@ bool WindowManagerRunning();
 
 // Whether the running window manager says it supports `atom` (one of its protocol's names).
 bool WindowManagerSupports(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t atom);
+
+// The name the running window manager gives itself (_NET_WM_NAME of its check window), or
+// empty.
+std::string WindowManagerName(xcb_connection_t* connection, xcb_window_t root);
+
+// Whether the X server is Xwayland, the X server of a Wayland compositor: its input devices
+// are the compositor's seat, named "xwayland-pointer", "xwayland-keyboard" and so on.
+bool IsXwayland(xcb_connection_t* connection);
 
 // Where the window's top-left corner is on the root, as the X server has it.
 std::optional<QPoint> PositionOnRoot(const Window& window);

@@ -9,6 +9,7 @@
 #include <QWindow>
 #include <bit>
 #include <cstdint>
+#include <string>
 #include <vector>
 #include <xcb/xinput.h>
 
@@ -101,6 +102,21 @@ void EndWindowManagerMove(const x11::Window& window, xcb_atom_t moveResize,
                        reinterpret_cast<const char*>(&release));
     }
     xcb_flush(connection);
+}
+
+// Whether the window manager's move can be ended at the release of the button. Mutter ends its
+// move only at the release of the left button or of the one it resizes with; under X11 the
+// watch below ends it for the others. On Xwayland the compositor holds the pointer through
+// the move and no release reaches this program, so the move would follow the pointer until
+// the next left click: there every other button moves the window by hand.
+bool WindowManagerEndsMove(xcb_connection_t* connection, xcb_window_t root,
+                           std::uint32_t buttonNumber) {
+    if (buttonNumber == 1)
+        return true;
+    const std::string name = x11::WindowManagerName(connection, root);
+    if (name != "Mutter" && name != "GNOME Shell")
+        return true;
+    return !x11::IsXwayland(connection);
 }
 
 // Watches the button of a running window-manager move: at its release the move is ended for
@@ -215,6 +231,8 @@ X11MoveStart BeginX11WindowManagerMove(QWidget* window, Qt::MouseButton button) 
     // A move begun after a quick click would follow the pointer with no button to end it.
     if (!ButtonHeld(pointer->mask, buttonNumber))
         return X11MoveStart::NotHeld;
+    if (!WindowManagerEndsMove(connection, handle->root, buttonNumber))
+        return X11MoveStart::Unavailable;
     // The state of buttons above 5 cannot be asked; those moves end as the window manager sees
     // fit. For the others the watch starts before the button is looked at again, so that no
     // release can fall between the two.
