@@ -3,6 +3,8 @@
 // display is named in its environment, and every case runs under a locale with a decimal point
 // and under one with a decimal comma.
 
+#include "tests/support/program_run.h"
+
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QRegularExpression>
@@ -14,19 +16,12 @@ namespace {
 // A locale without UTF-8 and one that writes decimal commas.
 const char* const Locales[] = {"C", "de_DE.UTF-8"};
 
-struct Run {
-    int status = -1;
-    QString out;
-    QString err;
-};
+using Run = lgc::test::ProgramRun;
 
 // `settings` ("NAME=value", or "NAME" alone to unset it) apply after the display is removed.
 Run RunProgram(const QStringList& arguments, const QString& locale,
                const QStringList& settings = {}) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-        env.remove(QString::fromLatin1(name));
-    }
+    QProcessEnvironment env = lgc::test::EnvironmentWithoutDesktop();
     env.insert(QStringLiteral("LC_ALL"), locale);
     for (const QString& setting : settings) {
         const qsizetype equals = setting.indexOf(QLatin1Char('='));
@@ -36,19 +31,7 @@ Run RunProgram(const QStringList& arguments, const QString& locale,
             env.insert(setting.left(equals), setting.mid(equals + 1));
         }
     }
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(LGC_PROGRAM), arguments);
-    Run run;
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) {
-        process.kill();
-        process.waitForFinished();
-        return run;
-    }
-    run.status = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    return lgc::test::RunProgramIn(env, QStringLiteral(LGC_PROGRAM), arguments);
 }
 
 bool FullMatch(const QString& pattern, const QString& text) {

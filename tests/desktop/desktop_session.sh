@@ -276,3 +276,25 @@ press_without_drag() {
     xdotool mouseup "$button"
     expect_still_at "$wx" "$wy" "$what"
 }
+
+# Binds each character that the keymap lacks to a spare key, for the rest of the test, so that
+# xdotool types it with a key of the keymap. Left to itself xdotool remaps a spare key for each
+# such character and restores the keymap right after the key; the program reads the keymap from
+# the server only when it handles the change, which on a loaded machine is after the restore,
+# and the key then yields no character at all. A keymap that stays as it is leaves no such race:
+# the server sends the change before the key, and the program reads the keymap it types with.
+# Keycode 8, the lowest, is left alone: Wine never maps it to a key.
+bind_spare_keys() {
+    local c keymap keysym spare=() bindings=() n=0
+    keymap=$(xmodmap -pke)
+    mapfile -t spare < <(awk 'NF == 3 && $1 == "keycode" && $3 == "=" && $2 > 8 {print $2}' <<<"$keymap")
+    for c in "$@"; do
+        # The server's keymap has the ASCII characters.
+        (($(printf '%d' "'$c") < 0x7f)) && continue
+        keysym=$(printf 'U%04X' "'$c")
+        grep -qw "$keysym" <<<"$keymap" && continue
+        ((n < ${#spare[@]})) || fail "no spare key left for '$c'"
+        bindings+=(-e "keycode ${spare[n++]} = $keysym")
+    done
+    ((${#bindings[@]} == 0)) || xmodmap "${bindings[@]}" || fail "xmodmap could not bind ${bindings[*]}"
+}

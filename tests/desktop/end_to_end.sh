@@ -40,27 +40,6 @@ expect_field() {
     wait_until 10 field_is "$1" "$2" || fail "$3: $1 is '$(field "$1")', expected '$2'"
 }
 
-# Binds each character that the keymap lacks to a spare key, for the rest of the test, so that
-# xdotool types it with a key of the keymap. Left to itself xdotool remaps a spare key for each
-# such character and restores the keymap right after the key; the program reads the keymap from
-# the server only when it handles the change, which on a loaded machine is after the restore,
-# and the key then yields no character at all. A keymap that stays as it is leaves no such race:
-# the server sends the change before the key, and the program reads the keymap it types with.
-bind_spare_keys() {
-    local c keymap keysym spare=() bindings=() n=0
-    keymap=$(xmodmap -pke)
-    mapfile -t spare < <(awk 'NF == 3 && $1 == "keycode" && $3 == "=" {print $2}' <<<"$keymap")
-    for c in "$@"; do
-        # The server's keymap has the ASCII characters.
-        (($(printf '%d' "'$c") < 0x7f)) && continue
-        keysym=$(printf 'U%04X' "'$c")
-        grep -qw "$keysym" <<<"$keymap" && continue
-        ((n < ${#spare[@]})) || fail "no spare key left for '$c'"
-        bindings+=(-e "keycode ${spare[n++]} = $keysym")
-    done
-    ((${#bindings[@]} == 0)) || xmodmap "${bindings[@]}" || fail "xmodmap could not bind ${bindings[*]}"
-}
-
 # Types characters one at a time into the focused control and waits for each in `field`.
 type_chars() {
     local name=$1 text c

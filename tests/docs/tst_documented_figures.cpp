@@ -3,6 +3,8 @@
 // give is checked here: the examples by running them, the accuracy figures against the
 // generated docs/data-accuracy.md (which tst_reference_densities keeps current).
 
+#include "tests/support/program_run.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -19,30 +21,11 @@ QString ReadSource(const char* path) {
     return QString::fromUtf8(file.readAll());
 }
 
-struct Run {
-    int status = -1;
-    QString out;
-    QString err;
-};
+using Run = lgc::test::ProgramRun;
 
 Run RunProgram(const QStringList& arguments) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-        env.remove(QString::fromLatin1(name));
-    }
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(LGC_PROGRAM), arguments);
-    Run run;
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) {
-        process.kill();
-        process.waitForFinished();
-        return run;
-    }
-    run.status = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    return lgc::test::RunProgramIn(lgc::test::EnvironmentWithoutDesktop(),
+                                   QStringLiteral(LGC_PROGRAM), arguments);
 }
 
 // The part of a Markdown text under `heading`, up to the next heading of any level, with its

@@ -228,19 +228,6 @@ field_is() { [[ $(field "$1") == "$2" ]]; }
 expect_field() {
     wait_until 10 field_is "$1" "$2" || fail "$3: $1 is '$(field "$1")', expected '$2'"
 }
-# Each character the keymap lacks gets a spare key for the rest of the test. Wine reads the
-# keymap again when it changes; keycode 8, the lowest, it never maps to a key.
-bind_spare_keys() {
-    local c keymap keysym spare=() bindings=() n=0
-    keymap=$(xmodmap -pke)
-    mapfile -t spare < <(awk 'NF == 3 && $1 == "keycode" && $3 == "=" && $2 > 8 {print $2}' <<<"$keymap")
-    for c in "$@"; do
-        keysym=$(printf 'U%04X' "'$c")
-        ((n < ${#spare[@]})) || fail "no spare key left for '$c'"
-        bindings+=(-e "keycode ${spare[n++]} = $keysym")
-    done
-    xmodmap "${bindings[@]}" || fail "xmodmap could not bind ${bindings[*]}"
-}
 type_chars() {
     local name=$1 text c
     text=$(field "$name")
