@@ -104,6 +104,11 @@ heard_since() {
     done < <(sent_to_speech | tail -n +"$((from + 1))")
     return 1
 }
+# Waits until a text sent since the given line is, whole, one that the extended regular
+# expression matches.
+heard_line_since() {
+    sent_to_speech | tail -n +"$(($1 + 1))" | grep -qE -- "^($2)[[:space:]]*\$"
+}
 spoken_count() { sent_to_speech | wc -l; }
 expect_heard() {
     local what=$1 from=$2
@@ -136,13 +141,21 @@ expect_heard "the focus at start" "$mark" "气体名称"
 # Orca hears every key before the program does, and answers each in turn: keys come no faster
 # than it answers them on a loaded machine.
 keys() { xdotool key --delay 150 "$@"; }
-# Opens the list, goes to its first or last row and `n` rows on from there, and picks that row
-# with Return: few keys, as every row passed is announced.
+# Opens the list, which opens at the row of the gas shown (`at`, none at first), goes to its
+# first or last row and `n` rows on from there, and picks that row with Return: few keys, as
+# every row passed is announced.
+# The list's focus is on that row, or on the list itself when there is none. Orca 43 announces
+# the list with its size ("List with 156 items") either way. Orca 48 takes a combo box's list
+# for layout only (its AXUtilities: "is inside combo box") and speaks it only when the list
+# itself has the focus; else it says the row alone ("丙烷."). Either is the list opened.
 pick_row() {
-    local from=$1 direction=$2 n=$3 opened
+    local at=$1 from=$2 direction=$3 n=$4 opened opened_as='List with 156 items\.?'
+    [[ -z $at ]] || opened_as+="|$at\\."
     opened=$(spoken_count)
     keys alt+Down
-    expect_heard "the list opened" "$opened" "156"
+    list_opened() { heard_line_since "$opened" "$opened_as"; }
+    wait_until 20 list_opened ||
+        fail "the list opened: Orca never said '$opened_as'; it said: $(sent_to_speech | tail -n +"$((opened + 1))" | tr '\n' '|')"
     keys "$from"
     if ((n > 0)); then
         # shellcheck disable=SC2046
@@ -157,7 +170,7 @@ press_calculate() { "$python" "$here/press_action.py" "$app_pid" "计算" || fai
 
 step "丙烷 picked in the list, Tab, 20"
 mark=$(spoken_count)
-pick_row End Up 27
+pick_row "" End Up 27
 expect_heard "丙烷 picked" "$mark" "丙烷"
 mark=$(spoken_count)
 keys Tab
@@ -179,7 +192,7 @@ expect_heard "丙烷 at 20" "$mark" "0.501" "0.48"
 
 step "乙炔 picked in the list, Tab, 40, 计算 pressed, and pressed again"
 mark=$(spoken_count)
-pick_row Home Down 6
+pick_row 丙烷 Home Down 6
 expect_heard "乙炔 picked" "$mark" "乙炔"
 mark=$(spoken_count)
 keys Tab
