@@ -220,9 +220,11 @@ expect_no_taskbar_entry() {
             miss "$session session: no window named Form1 on Xwayland: the program is not on X"
         elif [[ $supported == *_NET_WM_STATE_SKIP_TASKBAR* ]]; then
             skips() { on_xwayland xprop -id "$wid" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR; }
-            wait_until 10 skips ||
+            if wait_until 10 skips; then
+                echo "   _NET_WM_STATE_SKIP_TASKBAR"
+            else
                 miss "$session session: no _NET_WM_STATE_SKIP_TASKBAR: $(on_xwayland xprop -id "$wid" _NET_WM_STATE)"
-            echo "   _NET_WM_STATE_SKIP_TASKBAR"
+            fi
         fi
     fi
     if [[ $compositor == kwin ]]; then
