@@ -71,7 +71,7 @@ EOF
 
 start_compositor() {
     local log=$work/wm.log
-    rm -f "$XDG_RUNTIME_DIR/$wayland_socket" "$XDG_RUNTIME_DIR/$wayland_socket.lock"
+    rm -f "$XDG_RUNTIME_DIR/$wayland_socket" "$XDG_RUNTIME_DIR/$wayland_socket.lock" "$work/kwin-x11"
     case $compositor in
     mutter)
         # Animations off, in GNOME's settings, here a file of the session's own (mutter's own
