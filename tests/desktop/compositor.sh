@@ -66,7 +66,8 @@ if [[ -n ${LGC_TEST_SECONDS:-} ]]; then
         kill -USR1 $$
     ) &
     watchdog_pid=$!
-    trap 'trap - USR1; fail "no end after $LGC_TEST_SECONDS s; it was in ${FUNCNAME[*]:-the main script} at \"$BASH_COMMAND\""' USR1
+    trap 'trap - USR1
+          fail "no end after $LGC_TEST_SECONDS s: it was in ${FUNCNAME[*]:-main}, at \"$BASH_COMMAND\""' USR1
 fi
 eval "unwatched_$(declare -f cleanup)"
 cleanup() {
@@ -186,6 +187,9 @@ press_without_move() {
     fi
 }
 
+# A call to KWin over the session bus, which a KWin that hangs does not hold up for long.
+kwin_call() { dbus-send --session --print-reply --reply-timeout=5000 --dest=org.kde.KWin "$@"; }
+
 # The window as KWin's scripting interface sees it: "skipTaskbar=… noBorder=…".
 kwin_window() {
     local script=$work/window.js tag=lgc-window-$RANDOM
@@ -196,18 +200,16 @@ for (var i = 0; i < list.length; ++i)
         print("$tag skipTaskbar=" + list[i].skipTaskbar + " noBorder=" + list[i].noBorder);
 EOF
     local id
-    id=$(dbus-send --session --print-reply --reply-timeout=5000 --dest=org.kde.KWin /Scripting \
-        org.kde.kwin.Scripting.loadScript string:"$script" string:"$tag" | awk '/int32/ {print $2}')
+    id=$(kwin_call /Scripting org.kde.kwin.Scripting.loadScript string:"$script" string:"$tag" |
+        awk '/int32/ {print $2}')
     [[ -n $id ]] || fail "KWin did not load the script"
     # KWin 5 names a script by its number, KWin 6 under /Scripting.
-    dbus-send --session --print-reply --reply-timeout=5000 --dest=org.kde.KWin "/Scripting/Script$id" \
-        org.kde.kwin.Script.run >/dev/null 2>&1 ||
-        dbus-send --session --print-reply --reply-timeout=5000 --dest=org.kde.KWin "/$id" org.kde.kwin.Script.run >/dev/null
+    kwin_call "/Scripting/Script$id" org.kde.kwin.Script.run >/dev/null 2>&1 ||
+        kwin_call "/$id" org.kde.kwin.Script.run >/dev/null
     reported() { grep -q "$tag " "$work/wm.log"; }
     wait_until 10 reported || fail "KWin's script reported nothing on the window"
     sed -n "s/.*$tag //p" "$work/wm.log" | head -n1
-    dbus-send --session --print-reply --reply-timeout=5000 --dest=org.kde.KWin /Scripting \
-        org.kde.kwin.Scripting.unloadScript string:"$tag" >/dev/null 2>&1 || true
+    kwin_call /Scripting org.kde.kwin.Scripting.unloadScript string:"$tag" >/dev/null 2>&1 || true
 }
 
 expect_no_taskbar_entry() {

@@ -71,7 +71,8 @@ EOF
 
 start_compositor() {
     local log=$work/wm.log
-    rm -f "$XDG_RUNTIME_DIR/$wayland_socket" "$XDG_RUNTIME_DIR/$wayland_socket.lock" "$work/kwin-x11"
+    rm -f "$XDG_RUNTIME_DIR/$wayland_socket" "$XDG_RUNTIME_DIR/$wayland_socket.lock" \
+        "$work/kwin-x11"
     case $compositor in
     mutter)
         # Animations off, in GNOME's settings, here a file of the session's own (mutter's own
@@ -94,7 +95,8 @@ start_compositor() {
         # but in the environment of the programs it starts: one of them writes it down.
         cat >"$work/kwin-x11.sh" <<EOF
 #!/bin/sh
-printf '%s\n%s\n' "\$DISPLAY" "\$XAUTHORITY" >"$work/kwin-x11.new" && mv "$work/kwin-x11.new" "$work/kwin-x11"
+printf '%s\n%s\n' "\$DISPLAY" "\$XAUTHORITY" >"$work/kwin-x11.new"
+mv "$work/kwin-x11.new" "$work/kwin-x11"
 EOF
         chmod +x "$work/kwin-x11.sh"
         QT_LOGGING_RULES=kwin_scripting.debug=true "$work/kwin_wayland" --no-lockscreen \
