@@ -52,6 +52,29 @@ fail() {
     screenless_fail "$@"
 }
 
+# The test ends itself, saying where it was, before ctest would end it without a word: each wait
+# is bounded by its number of tries, and tries that take long on a loaded machine could add up to
+# more than ctest's time. LGC_TEST_SECONDS is given by the suite, a little inside its timeout.
+watchdog_pid=''
+if [[ -n ${LGC_TEST_SECONDS:-} ]]; then
+    # The sleep is stopped with the subshell that waits for it.
+    (
+        trap 'kill "$sleep_pid" 2>/dev/null; exit 0' TERM
+        sleep "$LGC_TEST_SECONDS" &
+        sleep_pid=$!
+        wait "$sleep_pid"
+        kill -USR1 $$
+    ) &
+    watchdog_pid=$!
+    trap 'trap - USR1
+          fail "no end after $LGC_TEST_SECONDS s: it was in ${FUNCNAME[*]:-main}, at \"$BASH_COMMAND\""' USR1
+fi
+eval "unwatched_$(declare -f cleanup)"
+cleanup() {
+    [[ -n $watchdog_pid ]] && stop_pid "$watchdog_pid"
+    unwatched_cleanup
+}
+
 # ---- the window on the outer screen --------------------------------------------------------
 
 # Places the pointer at a point of the outer screen. Weston's nested pointer follows the outer
@@ -164,6 +187,9 @@ press_without_move() {
     fi
 }
 
+# A call to KWin over the session bus, which a KWin that hangs does not hold up for long.
+kwin_call() { dbus-send --session --print-reply --reply-timeout=5000 --dest=org.kde.KWin "$@"; }
+
 # The window as KWin's scripting interface sees it: "skipTaskbar=… noBorder=…".
 kwin_window() {
     local script=$work/window.js tag=lgc-window-$RANDOM
@@ -174,18 +200,16 @@ for (var i = 0; i < list.length; ++i)
         print("$tag skipTaskbar=" + list[i].skipTaskbar + " noBorder=" + list[i].noBorder);
 EOF
     local id
-    id=$(dbus-send --session --print-reply --dest=org.kde.KWin /Scripting \
-        org.kde.kwin.Scripting.loadScript string:"$script" string:"$tag" | awk '/int32/ {print $2}')
+    id=$(kwin_call /Scripting org.kde.kwin.Scripting.loadScript string:"$script" string:"$tag" |
+        awk '/int32/ {print $2}')
     [[ -n $id ]] || fail "KWin did not load the script"
     # KWin 5 names a script by its number, KWin 6 under /Scripting.
-    dbus-send --session --print-reply --dest=org.kde.KWin "/Scripting/Script$id" \
-        org.kde.kwin.Script.run >/dev/null 2>&1 ||
-        dbus-send --session --print-reply --dest=org.kde.KWin "/$id" org.kde.kwin.Script.run >/dev/null
+    kwin_call "/Scripting/Script$id" org.kde.kwin.Script.run >/dev/null 2>&1 ||
+        kwin_call "/$id" org.kde.kwin.Script.run >/dev/null
     reported() { grep -q "$tag " "$work/wm.log"; }
     wait_until 10 reported || fail "KWin's script reported nothing on the window"
     sed -n "s/.*$tag //p" "$work/wm.log" | head -n1
-    dbus-send --session --print-reply --dest=org.kde.KWin /Scripting \
-        org.kde.kwin.Scripting.unloadScript string:"$tag" >/dev/null 2>&1 || true
+    kwin_call /Scripting org.kde.kwin.Scripting.unloadScript string:"$tag" >/dev/null 2>&1 || true
 }
 
 expect_no_taskbar_entry() {
@@ -198,9 +222,11 @@ expect_no_taskbar_entry() {
             miss "$session session: no window named Form1 on Xwayland: the program is not on X"
         elif [[ $supported == *_NET_WM_STATE_SKIP_TASKBAR* ]]; then
             skips() { on_xwayland xprop -id "$wid" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR; }
-            wait_until 10 skips ||
+            if wait_until 10 skips; then
+                echo "   _NET_WM_STATE_SKIP_TASKBAR"
+            else
                 miss "$session session: no _NET_WM_STATE_SKIP_TASKBAR: $(on_xwayland xprop -id "$wid" _NET_WM_STATE)"
-            echo "   _NET_WM_STATE_SKIP_TASKBAR"
+            fi
         fi
     fi
     if [[ $compositor == kwin ]]; then

@@ -30,7 +30,16 @@ stop_compositor() {
     for pid in $helpers; do stop_pid "$pid"; done
     wm_pid='' xwayland='' xwayland_auth=''
 }
+# The processes whose parent is $1. The kernel lists a process's children; reading the parent of
+# every process instead takes a fraction of a second on a busy machine, which a wait that tries
+# every 50 ms would multiply into minutes.
 children_of() {
+    [[ -d /proc/$1 ]] || return 0
+    local lists=(/proc/"$1"/task/*/children)
+    if [[ -r ${lists[0]} ]]; then
+        cat "${lists[@]}" 2>/dev/null | tr ' ' '\n' | grep -v '^$' || true
+        return 0
+    fi
     local stat
     for stat in /proc/[0-9]*/stat; do
         # The command name, in parentheses, holds no blank for the processes asked about.
@@ -62,7 +71,8 @@ EOF
 
 start_compositor() {
     local log=$work/wm.log
-    rm -f "$XDG_RUNTIME_DIR/$wayland_socket" "$XDG_RUNTIME_DIR/$wayland_socket.lock"
+    rm -f "$XDG_RUNTIME_DIR/$wayland_socket" "$XDG_RUNTIME_DIR/$wayland_socket.lock" \
+        "$work/kwin-x11"
     case $compositor in
     mutter)
         # Animations off, in GNOME's settings, here a file of the session's own (mutter's own
@@ -81,9 +91,17 @@ start_compositor() {
         # Animations off, in KDE's settings.
         mkdir -p "$XDG_CONFIG_HOME"
         printf '[KDE]\nAnimationDurationFactor=0\n' >"$XDG_CONFIG_HOME/kdeglobals"
+        # KWin 6 starts its Xwayland only for the first X client and names its display nowhere
+        # but in the environment of the programs it starts: one of them writes it down.
+        cat >"$work/kwin-x11.sh" <<EOF
+#!/bin/sh
+printf '%s\n%s\n' "\$DISPLAY" "\$XAUTHORITY" >"$work/kwin-x11.new"
+mv "$work/kwin-x11.new" "$work/kwin-x11"
+EOF
+        chmod +x "$work/kwin-x11.sh"
         QT_LOGGING_RULES=kwin_scripting.debug=true "$work/kwin_wayland" --no-lockscreen \
             --x11-display "$outer" --xwayland --socket "$wayland_socket" \
-            --width "$output_width" --height "$output_height" >"$log" 2>&1 &
+            --width "$output_width" --height "$output_height" "$work/kwin-x11.sh" >"$log" 2>&1 &
         ;;
     weston)
         write_weston_config
@@ -123,6 +141,9 @@ xwayland_known() {
             [[ ${arguments[i]} == -auth ]] && xwayland_auth=${arguments[i + 1]:-}
         done
     done
+    if [[ -z $xwayland && -s $work/kwin-x11 ]]; then
+        { read -r xwayland && read -r xwayland_auth; } <"$work/kwin-x11" || true
+    fi
     if [[ -z $xwayland ]]; then
         xwayland=$(sed -n 's/.*\(listening on display\|Using public X11 display\) \(:[0-9][0-9]*\).*/\2/p' "$work/wm.log" | head -n1)
     fi
