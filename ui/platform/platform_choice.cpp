@@ -22,12 +22,12 @@ bool NamesPlatform(int argc, char* argv[]) {
     }
     return false;
 }
-#endif
 
 char kPlatformOption[] = "-platform";
 char kXcb[] = "xcb";
 // Should the X server not answer, Qt goes on to Wayland where there is one.
 char kXcbThenWayland[] = "xcb;wayland";
+#endif
 
 } // namespace
 
