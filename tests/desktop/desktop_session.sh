@@ -298,3 +298,23 @@ bind_spare_keys() {
     done
     ((${#bindings[@]} == 0)) || xmodmap "${bindings[@]}" || fail "xmodmap could not bind ${bindings[*]}"
 }
+
+# The probes' fields, read through `field NAME`, which the test defines for its probe.
+field_is() { [[ $(field "$1") == "$2" ]]; }
+expect_field() {
+    wait_until 10 field_is "$1" "$2" || fail "$3: $1 is '$(field "$1")', expected '$2'"
+}
+
+# Types characters one at a time into the focused control and waits for each in `field`.
+type_chars() {
+    local name=$1 text c
+    text=$(field "$name")
+    shift
+    bind_spare_keys "$@"
+    for c in "$@"; do
+        text+=$c
+        xdotool type "$c"
+        wait_until 10 field_is "$name" "$text" ||
+            fail "typing '$c': $name is '$(field "$name")', expected '$text'"
+    done
+}

@@ -35,24 +35,6 @@ export LGC_PROBE_SOCKET=$work/probe
 
 probe() { "$probe_query" "$LGC_PROBE_SOCKET"; }
 field() { probe | sed -n "s/^$1=//p"; }
-field_is() { [[ $(field "$1") == "$2" ]]; }
-expect_field() {
-    wait_until 10 field_is "$1" "$2" || fail "$3: $1 is '$(field "$1")', expected '$2'"
-}
-
-# Types characters one at a time into the focused control and waits for each in `field`.
-type_chars() {
-    local name=$1 text c
-    text=$(field "$name")
-    shift
-    bind_spare_keys "$@"
-    for c in "$@"; do
-        text+=$c
-        xdotool type "$c"
-        wait_until 10 field_is "$name" "$text" ||
-            fail "typing '$c': $name is '$(field "$name")', expected '$text'"
-    done
-}
 
 # The opener runs detached; wait until it has been started `total` times in all.
 opened_count() { wc -l <"$work/opened"; }

@@ -224,21 +224,6 @@ expect_exit_status_0 "close mark"
 
 export LGC_PROBE_FILE=$work/state
 field() { sed -n "s/^$1=//p" "$LGC_PROBE_FILE" 2>/dev/null; }
-field_is() { [[ $(field "$1") == "$2" ]]; }
-expect_field() {
-    wait_until 10 field_is "$1" "$2" || fail "$3: $1 is '$(field "$1")', expected '$2'"
-}
-type_chars() {
-    local name=$1 text c
-    text=$(field "$name")
-    shift
-    for c in "$@"; do
-        text+=$c
-        xdotool type "$c"
-        wait_until 10 field_is "$name" "$text" ||
-            fail "typing '$c': $name is '$(field "$name")', expected '$text'"
-    done
-}
 
 step "typing 丙烷 and 20, crossing the face and clicking the magnifier shows 0.501 and 0.48"
 bind_spare_keys 丙 烷
