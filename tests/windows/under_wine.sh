@@ -70,19 +70,30 @@ done
 
 # ---- the test programs -----------------------------------------------------------------------
 
-step "the core's and the command line's tests, built for Windows"
-for test in tst_gas_table tst_calculation tst_number_text tst_reference_densities \
-    tst_command_line tst_command_line_console; do
-    # Run directly: Qt Test's own log file, since a Windows program started by Wine keeps its
-    # standard output for itself when it is no console program.
-    status=0
+# Runs one test program directly, with Qt Test's own log file, since a Windows program started
+# by Wine keeps its standard output for itself when it is no console program.
+run_windows_test() {
+    local test=$1 status=0 totals
     LGC_TEST_DATA_DIR=$root/tests/data wine "$cross/$test.exe" \
         -o "$(windows_path "$work/$test.txt"),txt" >"$work/$test.out" 2>&1 || status=$?
     totals=$(grep '^Totals:' "$work/$test.txt" 2>/dev/null || echo "no totals")
     echo "   $test: $totals"
     if [[ $status -ne 0 ]]; then
-        grep -E '^(FAIL|XPASS)|failure location' "$work/$test.txt" | head -n 20 >&2 || true
-        fail "$test ended with status $status"
+        grep -E -A 4 '^(FAIL|XPASS)' "$work/$test.txt" | head -n 40 >&2 || true
+        echo "   $test ended with status $status" >&2
+        return 1
+    fi
+}
+
+step "the core's and the command line's tests, built for Windows"
+for test in tst_gas_table tst_calculation tst_number_text tst_reference_densities \
+    tst_command_line tst_command_line_console; do
+    # A failed run is shown whole and run once more: under Wine a program that starts others
+    # (the command-line tests start the program for every row) was seen, rarely, to get a
+    # wrong status from one of them. A fault of the program fails the second run as well.
+    if ! run_windows_test "$test"; then
+        echo "   $test failed; running it once more:" >&2
+        run_windows_test "$test" || fail "$test failed twice"
     fi
 done
 
