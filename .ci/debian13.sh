@@ -101,8 +101,10 @@ fi
 if [[ $(id -u) -ne 0 ]]; then
     exec sudo --preserve-env=CI,LGC_DEBIAN13_CACHE "$0" "$@"
 fi
+# A new machine has none of the root's tools: the set-up script installs them.
+"$checkout/scripts/setup-deps.sh" --root
 for tool in debootstrap chroot unshare git; do
-    command -v "$tool" >/dev/null || { log "$tool is missing (apt-get install debootstrap)"; exit 1; }
+    command -v "$tool" >/dev/null || { log "$tool is missing after the set-up"; exit 1; }
 done
 commit=$(git -C "$checkout" rev-parse --verify "${1:-HEAD}^{commit}")
 

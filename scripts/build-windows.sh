@@ -18,12 +18,7 @@ jobs=${LGC_JOBS:-6}
 say() { echo "build-windows: $*" >&2; }
 fail() { echo "build-windows: FAILED: $*" >&2; exit 1; }
 
-# Other builds on the machine may be installing at the same time: apt runs one at a time.
-if command -v flock >/dev/null; then
-    flock /tmp/apt.lock scripts/setup-deps.sh --windows
-else
-    scripts/setup-deps.sh --windows
-fi
+scripts/setup-deps.sh --windows
 
 started=$(date +%s)
 mkdir -p "$out"
@@ -45,7 +40,7 @@ say "building for Windows with $qt"
 cmake -S . -B "$out/cross" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DLGC_WINDOWS_QT="$qt" -DCMAKE_PREFIX_PATH="$qt" \
-    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(gcc -print-multiarch)/cmake" \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_EXE_LINKER_FLAGS_RELEASE=-s \
     -DLGC_BUILD_TESTS=ON -DLGC_HOST_TOOLS_DIR="$out/host" >"$out/cross-configure.log" 2>&1 \
     || { cat "$out/cross-configure.log" >&2; fail "configure of the Windows build"; }

@@ -2,12 +2,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the project needs, by the same names on Debian 12 and 13.
 # Quick no-op when all are present.
-# Usage: setup-deps.sh [--window | --package | --bench | --windows]
+# Usage: setup-deps.sh [--window | --package | --bench | --windows | --root]
 #   (none)     building and opening the window, its package, and every test (scripts/test.sh)
 #   --window   only what building and opening the window needs (scripts/run.sh)
 #   --package  the window and what building its Debian package needs, no test tools
 #   --windows  the window and what the Windows build and its tests under Wine need
 #   --bench    everything, and what the start-up benchmarks need besides (not used by the tests)
+#   --root     only what making and entering the Debian 13 root of CI needs (.ci/debian13.sh)
 set -euo pipefail
 
 # Building and opening the window: compiler, Qt with its platform plugins (libxkbcommon-dev is
@@ -67,6 +68,12 @@ windows_build=(
     xvfb xauth openbox xdotool x11-utils x11-xserver-utils imagemagick dbus-daemon
 )
 
+# Making a Debian root for CI and running the suite inside it (chroot and unshare are in
+# util-linux and coreutils, which every Debian has).
+root_tools=(
+    debootstrap git ca-certificates
+)
+
 mode=all
 case "${1:-}" in
     "") ;;
@@ -74,11 +81,13 @@ case "${1:-}" in
     --package) mode=package ;;
     --bench) mode=bench ;;
     --windows) mode=windows ;;
-    *) echo "usage: $0 [--window | --package | --bench | --windows]" >&2; exit 2 ;;
+    --root) mode=root ;;
+    *) echo "usage: $0 [--window | --package | --bench | --windows | --root]" >&2; exit 2 ;;
 esac
 
 packages=("${window_build[@]}")
 case "$mode" in
+    root) packages=("${root_tools[@]}") ;;
     package) packages+=("${package_build[@]}") ;;
     all) packages+=("${package_build[@]}" "${test_tools[@]}") ;;
     bench) packages+=("${package_build[@]}" "${test_tools[@]}" "${bench_tools[@]}") ;;
@@ -97,11 +106,15 @@ done
 
 if [ ${#missing[@]} -gt 0 ]; then
     echo "setup: installing ${missing[*]}"
-    as_root apt-get update -qq
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    # Another installation on the machine (a developer's beside a CI run) is waited for, within
+    # bounds, rather than failed at.
+    apt_wait=(-o DPkg::Lock::Timeout=600)
+    as_root apt-get "${apt_wait[@]}" update -qq
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get "${apt_wait[@]}" install -y -qq \
+        --no-install-recommends "${missing[@]}"
 fi
 
-if [ "$mode" = window ] || [ "$mode" = package ] || [ "$mode" = windows ]; then
+if [ "$mode" != all ] && [ "$mode" != bench ]; then
     exit 0
 fi
 

@@ -38,9 +38,13 @@ configure_args=(
     -qt-zlib -qt-libpng -no-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre
     -qt-host-path /usr
 )
+# The host's own release and library folder, so the same script serves on Debian 12 and 13.
+codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+[ -n "$codename" ] || fail "no VERSION_CODENAME in /etc/os-release"
+multiarch=$(gcc -print-multiarch)
 cmake_args=(
     -DCMAKE_TOOLCHAIN_FILE="$toolchain"
-    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+    -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$multiarch/cmake"
 )
 key=$( { echo "$version"; printf '%s\n' "${configure_args[@]}" "${cmake_args[@]/$toolchain/}"; \
          cat "$toolchain"; } | sha256sum | cut -c1-16)
@@ -74,7 +78,7 @@ mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/apt
 cat > "$work/apt/parts/debian-src.sources" <<SOURCES
 Types: deb-src
 URIs: http://deb.debian.org/debian
-Suites: bookworm bookworm-updates
+Suites: $codename $codename-updates
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 SOURCES
