@@ -9,7 +9,9 @@
 # namespace of the run's own, and a trap removes them whatever happens.
 # Prints what the run inside prints and ends with its exit status.
 #
-# usage: .ci/debian13.sh [COMMIT]        (default: the checkout's HEAD; run as root)
+# usage: .ci/debian13.sh [--prepare] [COMMIT]   (default: the checkout's HEAD; run as root)
+#   --prepare  only make the root, bring it up to date and install what the commit's set-up
+#              script lists, without building: CI does this while the machine's own suite runs
 # LGC_DEBIAN13_CACHE: where the root is kept (default /var/cache/liquefied-gas-calculator)
 set -euo pipefail
 
@@ -18,6 +20,11 @@ if [[ ${1:-} == --in-namespace ]]; then
     shift
 else
     in_namespace=''
+fi
+mode=run
+if [[ ${1:-} == --prepare ]]; then
+    mode=prepare
+    shift
 fi
 checkout=$(cd "$(dirname "$0")/.." && pwd)
 cache=${LGC_DEBIAN13_CACHE:-/var/cache/liquefied-gas-calculator}
@@ -72,6 +79,10 @@ if [[ -n $in_namespace ]]; then
     }
 
     cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
+    # A root thrown away on any doubt needs no safe writes, and no manual-page index.
+    echo force-unsafe-io >"$root/etc/dpkg/dpkg.cfg.d/unsafe-io"
+    echo 'man-db man-db/auto-update boolean false' | in_root debconf-set-selections
+    rm -f "$root/var/lib/man-db/auto-update"
     log "bringing the root up to date"
     # An earlier run stopped in the middle of an installation is finished first.
     apt_get() {
@@ -89,6 +100,13 @@ if [[ -n $in_namespace ]]; then
     git init -q "$root$source_dir"
     git -C "$checkout" push -q "$root$source_dir" "$commit:refs/heads/under-test"
     git -C "$root$source_dir" checkout -q under-test
+    if [[ $mode == prepare ]]; then
+        log "installing what scripts/setup-deps.sh lists at $commit"
+        status=0
+        in_root bash -c "cd $source_dir && scripts/setup-deps.sh" || status=$?
+        log "prepared, status $status"
+        exit "$status"
+    fi
     log "running scripts/test.sh on $(. "$root/etc/os-release" && echo "$PRETTY_NAME") at $commit"
     status=0
     in_root bash -c "cd $source_dir && scripts/test.sh" || status=$?
@@ -186,4 +204,6 @@ EOF
     touch "$complete"
 fi
 
-exec unshare --mount --propagation private bash "$0" --in-namespace "$commit"
+mode_flag=()
+[[ $mode == prepare ]] && mode_flag=(--prepare)
+exec unshare --mount --propagation private bash "$0" --in-namespace "${mode_flag[@]}" "$commit"

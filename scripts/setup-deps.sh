@@ -109,9 +109,18 @@ if [ ${#missing[@]} -gt 0 ]; then
     # Another installation on the machine (a developer's beside a CI run) is waited for, within
     # bounds, rather than failed at.
     apt_wait=(-o DPkg::Lock::Timeout=600)
-    as_root apt-get "${apt_wait[@]}" update -qq
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get "${apt_wait[@]}" install -y -qq \
-        --no-install-recommends "${missing[@]}"
+    # dpkg's line for each package is kept in a log, shown only when the installation fails.
+    log=$(mktemp "${TMPDIR:-/tmp}/setup-deps.XXXXXX")
+    if ! { as_root apt-get "${apt_wait[@]}" update -qq &&
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get "${apt_wait[@]}" install -y -qq \
+            --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
+        tail -n 40 "$log" >&2
+        rm -f "$log"
+        echo "setup: FAILED: apt-get could not install ${missing[*]}" >&2
+        exit 1
+    fi
+    rm -f "$log"
+    echo "setup: installed ${#missing[@]} packages and what they depend on"
 fi
 
 if [ "$mode" != all ] && [ "$mode" != bench ]; then
