@@ -8,6 +8,9 @@
 #   liquefied-gas-calculator-<version>-setup.exe  the setup program
 # The build trees lie beside them: host/ (the packers and the Linux program, natively) and
 # cross/ (the Windows build, with the tests scripts/test-windows.sh runs under Wine).
+# usage: build-windows.sh [--qt-only]
+#   --qt-only  only install what is missing and build (or reuse) the Qt for Windows: CI does this
+#              at the lowest priority while the other suites run
 # Environment: LGC_CACHE_DIR, where the Qt for Windows is kept
 # (default /var/cache/liquefied-gas-calculator-windows); LGC_JOBS, parallel jobs (default 6).
 set -euo pipefail
@@ -15,14 +18,19 @@ cd "$(dirname "$0")/.."
 root=$PWD
 out=$root/build/windows
 jobs=${LGC_JOBS:-6}
+toolchain=$root/cmake/mingw-w64-x86_64.cmake
 say() { echo "build-windows: $*" >&2; }
 fail() { echo "build-windows: FAILED: $*" >&2; exit 1; }
 
 scripts/setup-deps.sh --windows
+if [[ ${1:-} == --qt-only ]]; then
+    # It says itself, in one line, what failed.
+    scripts/windows/qt-for-windows.sh "$toolchain" >/dev/null
+    exit
+fi
 
 started=$(date +%s)
 mkdir -p "$out"
-toolchain=$root/cmake/mingw-w64-x86_64.cmake
 
 # The packers run while the Windows build runs, so they are built for this machine first; the
 # Linux program built with them is what the Windows one is compared with.

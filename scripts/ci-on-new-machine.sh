@@ -77,7 +77,12 @@ unshare --mount --propagation private debootstrap --variant=minbase \
 }
 # The machine's own package sources, as a new machine of this kind has them.
 cp -a /etc/apt/sources.list.d/. "$root/etc/apt/sources.list.d/" 2>/dev/null || true
-[[ -f /etc/apt/sources.list ]] && cp /etc/apt/sources.list "$root/etc/apt/sources.list"
+# debootstrap's own list, where the machine has none, would name the same archive twice.
+if [[ -f /etc/apt/sources.list ]]; then
+    cp /etc/apt/sources.list "$root/etc/apt/sources.list"
+else
+    rm -f "$root/etc/apt/sources.list"
+fi
 find "$root/etc/apt/sources.list.d" -name '*.disabled*' -delete
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"

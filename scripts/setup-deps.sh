@@ -2,13 +2,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the project needs, by the same names on Debian 12 and 13.
 # Quick no-op when all are present.
-# Usage: setup-deps.sh [--window | --package | --bench | --windows | --root]
+# Usage: setup-deps.sh [--window | --package | --bench | --windows | --root | --ci]
 #   (none)     building and opening the window, its package, and every test (scripts/test.sh)
 #   --window   only what building and opening the window needs (scripts/run.sh)
 #   --package  the window and what building its Debian package needs, no test tools
 #   --windows  the window and what the Windows build and its tests under Wine need
 #   --bench    everything, and what the start-up benchmarks need besides (not used by the tests)
 #   --root     only what making and entering the Debian 13 root of CI needs (.ci/debian13.sh)
+#   --ci       what every suite of CI needs on this machine (the first three and --root), in one
+#              installation, so that nothing CI runs beside it has to install on the machine
 set -euo pipefail
 
 # Building and opening the window: compiler, Qt with its platform plugins (libxkbcommon-dev is
@@ -82,7 +84,8 @@ case "${1:-}" in
     --bench) mode=bench ;;
     --windows) mode=windows ;;
     --root) mode=root ;;
-    *) echo "usage: $0 [--window | --package | --bench | --windows | --root]" >&2; exit 2 ;;
+    --ci) mode=ci ;;
+    *) echo "usage: $0 [--window | --package | --bench | --windows | --root | --ci]" >&2; exit 2 ;;
 esac
 
 packages=("${window_build[@]}")
@@ -92,6 +95,7 @@ case "$mode" in
     all) packages+=("${package_build[@]}" "${test_tools[@]}") ;;
     bench) packages+=("${package_build[@]}" "${test_tools[@]}" "${bench_tools[@]}") ;;
     windows) packages+=("${package_build[@]}" "${windows_build[@]}") ;;
+    ci) packages+=("${package_build[@]}" "${test_tools[@]}" "${windows_build[@]}" "${root_tools[@]}") ;;
 esac
 
 as_root() {
@@ -123,7 +127,7 @@ if [ ${#missing[@]} -gt 0 ]; then
     echo "setup: installed ${#missing[@]} packages and what they depend on"
 fi
 
-if [ "$mode" != all ] && [ "$mode" != bench ]; then
+if [ "$mode" != all ] && [ "$mode" != bench ] && [ "$mode" != ci ]; then
     exit 0
 fi
 
