@@ -30,6 +30,9 @@ if [[ ${1:-} == --in-namespace ]]; then
         mount "$@" "$target"
         mounts+=("$target")
     }
+    # The root a mount of its own, as a machine's root is: what CI runs makes its mounts
+    # private there (unshare --propagation), which fails on a directory that is no mount.
+    mount_at / --bind "$root"
     mount_at /proc -t proc proc
     mount_at /sys --bind /sys
     mount_at /dev --bind /dev
