@@ -42,8 +42,8 @@ configure_args=(
 # QtWidgets' build, a third of the Qt build on a 2-core machine. A widget added to the window
 # later fails the Windows build at once, naming its class.
 for feature in \
-    mdiarea dockwidget mainwindow statusbar sizegrip splitter stackedwidget \
-    tabwidget tabbar toolbox calendarwidget datetimeedit spinbox dial slider lcdnumber \
+    mdiarea dockwidget statusbar sizegrip splitter stackedwidget \
+    tabwidget tabbar toolbox calendarwidget datetimeedit spinbox dial lcdnumber \
     progressbar commandlinkbutton textbrowser syntaxhighlighter keysequenceedit graphicsview \
     graphicseffect gestures scroller splashscreen wizard datawidgetmapper undoview \
     treeview treewidget tableview tablewidget columnview listwidget \
