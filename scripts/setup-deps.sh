@@ -132,7 +132,7 @@ if [ "$mode" != all ] && [ "$mode" != bench ] && [ "$mode" != ci ]; then
 fi
 
 # The parsing tests run once under a comma-decimal locale.
-if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+if ! grep -qi '^de_DE\.utf-\?8$' <<<"$(locale -a 2>/dev/null)"; then
     echo "setup: generating de_DE.UTF-8"
     if [ -f /etc/locale.gen ] && grep -q '^# *de_DE.UTF-8 UTF-8' /etc/locale.gen; then
         as_root sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen

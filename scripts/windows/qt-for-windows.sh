@@ -38,24 +38,6 @@ configure_args=(
     -qt-zlib -qt-libpng -no-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre
     -qt-host-path /usr
 )
-# The widgets, documents and models the programs never show or use: their sources are most of
-# QtWidgets' build, a third of the Qt build on a 2-core machine. A widget added to the window
-# later fails the Windows build at once, naming its class.
-for feature in \
-    mdiarea dockwidget statusbar sizegrip splitter stackedwidget \
-    tabwidget tabbar toolbox calendarwidget datetimeedit spinbox dial lcdnumber \
-    progressbar commandlinkbutton textbrowser syntaxhighlighter keysequenceedit graphicsview \
-    graphicseffect gestures scroller splashscreen wizard datawidgetmapper undoview \
-    treeview treewidget tableview tablewidget columnview listwidget \
-    fontdialog fontcombobox colordialog filedialog fscompleter filesystemmodel inputdialog \
-    progressdialog errormessage \
-    pdf textodfwriter textmarkdownreader textmarkdownwriter movie picture sessionmanager \
-    undocommand undostack undogroup \
-    timezone mimetype sharedmemory systemsemaphore filesystemwatcher \
-    xmlstream xmlstreamreader xmlstreamwriter \
-    sortfilterproxymodel identityproxymodel transposeproxymodel concatenatetablesproxymodel; do
-    configure_args+=("-no-feature-$feature")
-done
 # The host's own release and library folder, so the same script serves on Debian 12 and 13.
 codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
 [ -n "$codename" ] || fail "no VERSION_CODENAME in /etc/os-release"

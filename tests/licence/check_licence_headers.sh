@@ -11,7 +11,7 @@ missing=()
 checked=0
 while IFS= read -r -d '' file; do
     checked=$((checked + 1))
-    head -n 3 "$file" | grep -qF "$tag" || missing+=("${file#./}")
+    grep -qF "$tag" <<<"$(head -n 3 "$file")" || missing+=("${file#./}")
 done < <(find . \( -path ./.git -o -path './build*' \) -prune -o -type f \
     \( -name '*.cpp' -o -name '*.h' -o -name '*.sh' -o -name '*.py' -o -name '*.cmake' \
        -o -name '*.rc' -o -name '*.rc.in' -o -name '*.nsi' -o -name CMakeLists.txt -o -path ./.ci/run -o -name .clang-format \) \

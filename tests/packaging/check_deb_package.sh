@@ -39,7 +39,9 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Version)" = "$package_version" ] || fail "Version is '$(field Version)', expected '$package_version'"
 [ "$(field Section)" = "science" ] || fail "Section is '$(field Section)'"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
-field Description | grep -q 'liquefied gases' || fail "Description: $(field Description)"
+# Read whole first: grep -q leaves at its first match, and under pipefail the writer's broken
+# pipe would fail the check on a busy machine.
+grep -q 'liquefied gases' <<<"$(field Description)" || fail "Description: $(field Description)"
 depends=$(field Depends)
 for dep in libqt6widgets6 libqt6gui6 libc6; do
     grep -q "$dep" <<<"$depends" || fail "Depends lacks $dep: $depends"
