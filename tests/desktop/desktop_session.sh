@@ -73,18 +73,22 @@ step() {
 # Runs the command every 50 ms until it succeeds, for at most $1 seconds of the clock (times the
 # scale): a try that takes long on a loaded machine uses the time up rather than adding to it.
 # The bounds are generous: they only end a wait that would never succeed, and a slow sanitizer
-# build on a loaded machine must not reach them. A wait that runs out is named in $given_up.
+# build on a loaded machine must not reach them. A wait that runs out is named in $given_up, one
+# under way in $waiting (for the watchdog).
+waiting=''
 wait_until() {
     local seconds=$(($1 * time_scale)) end
     shift
     end=$((${EPOCHREALTIME/[^0-9]/} + seconds * 1000000))
+    waiting="$seconds s for: $*"
     until "$@"; do
         if ((${EPOCHREALTIME/[^0-9]/} >= end)); then
-            given_up="$seconds s for: $*"
+            given_up=$waiting waiting=''
             return 1
         fi
         sleep 0.05
     done
+    waiting=''
 }
 
 # The test ends itself, saying where it was, before ctest would end it without a word: the suite
@@ -119,7 +123,7 @@ if [[ -n ${LGC_TEST_SECONDS:-} ]]; then
     ) &
     watchdog_pid=$!
     trap 'trap - USR1
-          fail "no end after $LGC_TEST_SECONDS s: it was in ${FUNCNAME[*]:-main}, at \"$BASH_COMMAND\""' USR1
+          fail "no end after $LGC_TEST_SECONDS s: it was in ${FUNCNAME[*]:-main}, at \"$BASH_COMMAND\"${waiting:+, waiting $waiting}"' USR1
 fi
 stop_watchdog() {
     [[ -n $watchdog_pid ]] || return 0

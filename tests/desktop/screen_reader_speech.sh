@@ -50,7 +50,9 @@ stop_orca() {
 cleanup() {
     [[ -n $app_pid ]] && stop_pid "$app_pid"
     app_pid=''
-    stop_orca
+    # Past the end of the test its debug file is read no more: no time for its flush.
+    [[ -n $orca_pid ]] && stop_with_children "$orca_pid"
+    orca_pid=''
     [[ -n $speechd_pid ]] && stop_with_children "$speechd_pid"
     speechd_pid=''
     stop_accessibility_bus
