@@ -218,9 +218,16 @@ expect_no_taskbar_entry() {
     fi
 }
 
+# What each thread of a program that does not end waits in, as the kernel tells it.
+threads_waiting() {
+    local task
+    for task in /proc/"$app_pid"/task/*; do
+        printf '%s in %s; ' "$(cat "$task/comm" 2>/dev/null)" "$(cat "$task/wchan" 2>/dev/null)"
+    done
+}
 expect_exit_status_0() {
     if ! wait_until 15 exited; then
-        miss "$1: the program is still running"
+        miss "$1: the program is still running, the screen differs at $(box), its threads: $(threads_waiting)"
         stop_pid "$app_pid"
         app_pid=''
         return 0
