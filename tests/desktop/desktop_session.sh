@@ -4,6 +4,15 @@
 # there with xdotool as a person would. Every process started here is stopped by its process id:
 # other tests run their own desktops on the same machine at the same time.
 
+# Every bound on a wait is multiplied by LGC_TEST_TIME_SCALE, a whole number (1 unless set), for
+# a slow machine. The suite hands each desktop test its own setting, by which it multiplies the
+# tests' timeouts as well (tests/desktop/CMakeLists.txt).
+time_scale=${LGC_TEST_TIME_SCALE:-1}
+if ! [[ $time_scale =~ ^[1-9][0-9]*$ ]]; then
+    echo "LGC_TEST_TIME_SCALE is '$time_scale', expected a whole number from 1 up" >&2
+    exit 2
+fi
+
 work=$(mktemp -d "${TMPDIR:-/tmp}/lgc-desktop.XXXXXX")
 xvfb_pid='' bus_pid='' wm_pid='' app_pid='' wm_name=''
 # The step the test is in, and the last wait that ran out: a failure names both.
@@ -13,19 +22,11 @@ gone() { [[ ! -e /proc/$1 ]] || [[ $(awk '{print $3}' "/proc/$1/stat" 2>/dev/nul
 
 # ---- time ----------------------------------------------------------------------------------
 
-# Every bound on a wait is multiplied by LGC_TEST_TIME_SCALE, a whole number (1 unless set), for
-# a slow machine. The suite hands each desktop test its own setting, by which it multiplies the
-# tests' timeouts as well (tests/desktop/CMakeLists.txt).
-time_scale=${LGC_TEST_TIME_SCALE:-1}
-if ! [[ $time_scale =~ ^[1-9][0-9]*$ ]]; then
-    echo "LGC_TEST_TIME_SCALE is '$time_scale', expected a whole number from 1 up" >&2
-    exit 2
-fi
 # Bounds are kept in microseconds of the clock: EPOCHREALTIME without its point, which bash
 # reads without starting a process.
 
 # Stops one process the test started, by its id: asked first (and woken, should a test have
-# stopped it), forced after two seconds.
+# stopped it), forced after two seconds (times the scale).
 stop_pid() {
     local pid=$1 end
     end=$((${EPOCHREALTIME/[^0-9]/} + 2000000 * time_scale))
