@@ -56,9 +56,11 @@ test_tools=(
 )
 
 # The start-up benchmarks: the comparison calculator, the GTK platform theme a GNOME session
-# loads, the screen watcher's XCB extension, callgrind and a session bus.
+# loads, the screen watcher's XCB extension, callgrind and a session bus; and a processor load,
+# to try the desktop tests on a starved machine.
 bench_tools=(
     galculator qt6-gtk-platformtheme libxcb-damage0-dev valgrind dbus-daemon
+    stress-ng
 )
 
 # The Windows build: the MinGW-w64 tool-chain (POSIX threads) for Qt and the programs, its

@@ -52,29 +52,6 @@ fail() {
     screenless_fail "$@"
 }
 
-# The test ends itself, saying where it was, before ctest would end it without a word: each wait
-# is bounded by its number of tries, and tries that take long on a loaded machine could add up to
-# more than ctest's time. LGC_TEST_SECONDS is given by the suite, a little inside its timeout.
-watchdog_pid=''
-if [[ -n ${LGC_TEST_SECONDS:-} ]]; then
-    # The sleep is stopped with the subshell that waits for it.
-    (
-        trap 'kill "$sleep_pid" 2>/dev/null; exit 0' TERM
-        sleep "$LGC_TEST_SECONDS" &
-        sleep_pid=$!
-        wait "$sleep_pid"
-        kill -USR1 $$
-    ) &
-    watchdog_pid=$!
-    trap 'trap - USR1
-          fail "no end after $LGC_TEST_SECONDS s: it was in ${FUNCNAME[*]:-main}, at \"$BASH_COMMAND\""' USR1
-fi
-eval "unwatched_$(declare -f cleanup)"
-cleanup() {
-    [[ -n $watchdog_pid ]] && stop_pid "$watchdog_pid"
-    unwatched_cleanup
-}
-
 # ---- the window on the outer screen --------------------------------------------------------
 
 # Places the pointer at a point of the outer screen. Weston's nested pointer follows the outer
@@ -241,9 +218,16 @@ expect_no_taskbar_entry() {
     fi
 }
 
+# What each thread of a program that does not end waits in, as the kernel tells it.
+threads_waiting() {
+    local task
+    for task in /proc/"$app_pid"/task/*; do
+        printf '%s in %s; ' "$(cat "$task/comm" 2>/dev/null)" "$(cat "$task/wchan" 2>/dev/null)"
+    done
+}
 expect_exit_status_0() {
     if ! wait_until 15 exited; then
-        miss "$1: the program is still running"
+        miss "$1: the program is still running, the screen differs at $(box), its threads: $(threads_waiting)"
         stop_pid "$app_pid"
         app_pid=''
         return 0
@@ -269,12 +253,19 @@ for session in x11 wayland; do
     stop_compositor
     start_compositor
     echo "-- $compositor: output at $output_x,$output_y, Xwayland $xwayland"
-    # The picture the start is compared with: the empty desktop, once it is still.
+    # The picture the start is compared with: the empty desktop, once it has stayed the same
+    # in several pictures over a second. A compositor short of the processor may pause in the
+    # middle of its first frames, longer than the pause between two pictures.
     pointer_home
     still() {
+        local since same=0
         on_outer "$finder" save "$work/before"
-        sleep 0.3
-        [[ $(box) == none ]]
+        since=${EPOCHREALTIME/[^0-9]/}
+        while ((same < 4 || ${EPOCHREALTIME/[^0-9]/} - since < 1000000)); do
+            sleep 0.25
+            [[ $(box) == none ]] || return 1
+            same=$((same + 1))
+        done
     }
     wait_until 30 still || fail "the empty desktop does not settle: it changes at $(box)"
     if [[ $session == x11 ]]; then

@@ -4,17 +4,35 @@
 # there with xdotool as a person would. Every process started here is stopped by its process id:
 # other tests run their own desktops on the same machine at the same time.
 
+# Every bound on a wait is multiplied by LGC_TEST_TIME_SCALE, a whole number (1 unless set), for
+# a slow machine. The suite hands each desktop test its own setting, by which it multiplies the
+# tests' timeouts as well (tests/desktop/CMakeLists.txt).
+time_scale=${LGC_TEST_TIME_SCALE:-1}
+if ! [[ $time_scale =~ ^[1-9][0-9]*$ ]]; then
+    echo "LGC_TEST_TIME_SCALE is '$time_scale', expected a whole number from 1 up" >&2
+    exit 2
+fi
+
 work=$(mktemp -d "${TMPDIR:-/tmp}/lgc-desktop.XXXXXX")
 xvfb_pid='' bus_pid='' wm_pid='' app_pid='' wm_name=''
+# The step the test is in, and the last wait that ran out: a failure names both.
+current_step='' given_up=''
 # Whether the process is gone (or only waits to be reaped).
 gone() { [[ ! -e /proc/$1 ]] || [[ $(awk '{print $3}' "/proc/$1/stat" 2>/dev/null) == Z ]]; }
+
+# ---- time ----------------------------------------------------------------------------------
+
+# Bounds are kept in microseconds of the clock: EPOCHREALTIME without its point, which bash
+# reads without starting a process.
+
 # Stops one process the test started, by its id: asked first (and woken, should a test have
-# stopped it), forced after two seconds.
+# stopped it), forced after two seconds (times the scale).
 stop_pid() {
-    local pid=$1 tries=40
+    local pid=$1 end
+    end=$((${EPOCHREALTIME/[^0-9]/} + 2000000 * time_scale))
     kill -CONT "$pid" 2>/dev/null || true
     kill "$pid" 2>/dev/null || true
-    while ! gone "$pid" && ((tries-- > 0)); do sleep 0.05; done
+    while ! gone "$pid" && ((${EPOCHREALTIME/[^0-9]/} < end)); do sleep 0.05; done
     kill -KILL "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
 }
@@ -30,12 +48,14 @@ cleanup() {
     stop_desktop
     rm -rf "$work"
 }
-trap cleanup EXIT
+trap 'stop_watchdog; cleanup' EXIT
 # A timeout or Ctrl-C still stops the X server and the window manager.
 trap 'exit 1' INT TERM HUP
 
 fail() {
     echo "FAIL${wm_name:+ under $wm_name}: $*" >&2
+    [[ -z $current_step ]] || echo "--- in the step: $current_step" >&2
+    [[ -z $given_up ]] || echo "--- the last wait that ran out: $given_up" >&2
     if [[ -s $work/app.log ]]; then
         echo "--- program output:" >&2
         cat "$work/app.log" >&2
@@ -46,18 +66,71 @@ fail() {
     fi
     exit 1
 }
-step() { echo "-- $*"; }
+step() {
+    current_step=$*
+    echo "-- $*"
+}
 
-# Runs the command every 50 ms until it succeeds, for at most $1 seconds (more on a loaded
-# machine, where each try takes longer). The bounds are generous: they only end a wait that
-# would never succeed, and a slow sanitizer build on a loaded machine must not reach them.
+# Runs the command every 50 ms until it succeeds, for at most $1 seconds of the clock (times the
+# scale): a try that takes long on a loaded machine uses the time up rather than adding to it.
+# The bounds are generous: they only end a wait that would never succeed, and a slow sanitizer
+# build on a loaded machine must not reach them. A wait that runs out is named in $given_up, one
+# under way in $waiting (for the watchdog).
+waiting=''
 wait_until() {
-    local tries=$(($1 * 20))
+    local seconds=$(($1 * time_scale)) end
     shift
+    end=$((${EPOCHREALTIME/[^0-9]/} + seconds * 1000000))
+    waiting="$seconds s for: $*"
     until "$@"; do
-        ((--tries > 0)) || return 1
+        if ((${EPOCHREALTIME/[^0-9]/} >= end)); then
+            given_up=$waiting waiting=''
+            return 1
+        fi
         sleep 0.05
     done
+    waiting=''
+}
+
+# The test ends itself, saying where it was, before ctest would end it without a word: the suite
+# sets LGC_TEST_SECONDS a little inside its timeout. The script takes the signal once its
+# command of the moment returns; a command that hangs is ended a few seconds later.
+watchdog_pid=''
+if [[ -n ${LGC_TEST_SECONDS:-} ]]; then
+    [[ $LGC_TEST_SECONDS =~ ^[1-9][0-9]*$ ]] || {
+        echo "LGC_TEST_SECONDS is '$LGC_TEST_SECONDS', expected a whole number of seconds" >&2
+        exit 2
+    }
+    (
+        # Stopped, it stops its nap at once; a script that ends without stopping it (one with an
+        # exit trap of its own) leaves it to end by itself within a second.
+        trap 'kill "$nap_pid" 2>/dev/null; exit 0' TERM
+        nap() {
+            sleep "$1" &
+            nap_pid=$!
+            wait "$nap_pid"
+        }
+        script=$$ end=$((${EPOCHREALTIME/[^0-9]/} + LGC_TEST_SECONDS * 1000000))
+        while ((${EPOCHREALTIME/[^0-9]/} < end)); do
+            [[ -e /proc/$script ]] || exit 0
+            nap 1
+        done
+        kill -USR1 "$script" 2>/dev/null || exit 0
+        nap 5
+        [[ -e /proc/$script ]] || exit 0
+        for pid in $(cat /proc/"$script"/task/*/children 2>/dev/null); do
+            [[ $pid == "$BASHPID" ]] || kill "$pid" 2>/dev/null || true
+        done
+    ) &
+    watchdog_pid=$!
+    trap 'trap - USR1
+          fail "no end after $LGC_TEST_SECONDS s: it was in ${FUNCNAME[*]:-main}, at \"$BASH_COMMAND\"${waiting:+, waiting $waiting}"' USR1
+fi
+stop_watchdog() {
+    [[ -n $watchdog_pid ]] || return 0
+    kill "$watchdog_pid" 2>/dev/null || true
+    wait "$watchdog_pid" 2>/dev/null || true
+    watchdog_pid=''
 }
 
 # Fails (or skips outside CI) when one of the named tools is missing.

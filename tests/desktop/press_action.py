@@ -7,10 +7,14 @@ usage: press_action.py PID NAME
 Exits 1 with the reason when the program, the button or its action is not found.
 """
 
+import os
 import sys
 import time
 
 import pyatspi
+
+# The suite's factor for slow machines, by which every bound on a wait is multiplied.
+TIME_SCALE = int(os.environ.get("LGC_TEST_TIME_SCALE", "1"))
 
 
 def fail(message):
@@ -19,7 +23,7 @@ def fail(message):
 
 
 def window_of(pid):
-    end = time.monotonic() + 15.0
+    end = time.monotonic() + 15.0 * TIME_SCALE
     while time.monotonic() < end:
         for app in pyatspi.Registry.getDesktop(0):
             try:
@@ -49,4 +53,5 @@ def main():
     fail(f"{name} offers no Press action")
 
 
-main()
+if __name__ == "__main__":
+    main()

@@ -10,11 +10,15 @@ usage: screen_reader.py PID QT_VERSION
 Prints what it read; exits 1 with the reason on the first thing that is not as expected.
 """
 
+import os
 import sys
 import time
 
 import pyatspi
 from gi.repository import GLib
+
+# The suite's factor for slow machines, by which every bound on a wait is multiplied.
+TIME_SCALE = int(os.environ.get("LGC_TEST_TIME_SCALE", "1"))
 
 
 def fail(message):
@@ -34,13 +38,19 @@ def pump(seconds):
         time.sleep(0.01)
 
 
-def wait_for(condition, seconds=5.0):
+def within(condition, seconds):
+    """Whether the condition comes true within the seconds of the clock."""
     end = time.monotonic() + seconds
     while not condition():
         if time.monotonic() >= end:
             return False
         pump(0.05)
     return True
+
+
+def wait_for(condition, seconds=5.0):
+    """A wait bounded by the seconds, times the scale."""
+    return within(condition, seconds * TIME_SCALE)
 
 
 def find_application(pid):
@@ -162,16 +172,18 @@ def main():
     calculate = named["计算"]
 
     # The program hears of a new listener a moment after it is registered: wait until a
-    # change of the temperature box comes through before anything counts.
+    # change of the temperature box comes through before anything counts, changing it anew
+    # every fifth of a second.
     events = Events(dict(fields, 温度=temperature), announces)
-    ready = []
-    for attempt in range(50):
+    end = time.monotonic() + 10.0 * TIME_SCALE
+    attempt = 0
+    while True:
         temperature.queryEditableText().setTextContents(str(attempt))
-        if wait_for(lambda: any(e[0] == "温度" for e in events.heard), 0.2):
-            ready.append(attempt)
+        if within(lambda: any(e[0] == "温度" for e in events.heard), 0.2):
             break
-    if not ready:
-        fail("no change event of the temperature box ever arrived")
+        if time.monotonic() >= end:
+            fail(f"no change event of the temperature box arrived in {10 * TIME_SCALE} s")
+        attempt += 1
 
     def calculate_with(gas_name, degrees):
         gas.queryEditableText().setTextContents(gas_name)

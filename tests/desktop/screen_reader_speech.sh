@@ -50,7 +50,9 @@ stop_orca() {
 cleanup() {
     [[ -n $app_pid ]] && stop_pid "$app_pid"
     app_pid=''
-    stop_orca
+    # Past the end of the test its debug file is read no more: no time for its flush.
+    [[ -n $orca_pid ]] && stop_with_children "$orca_pid"
+    orca_pid=''
     [[ -n $speechd_pid ]] && stop_with_children "$speechd_pid"
     speechd_pid=''
     stop_accessibility_bus
@@ -138,30 +140,70 @@ step "the window is announced by its drawn title"
 expect_heard "the window's name" "$mark" "液化气体密度计算"
 expect_heard "the focus at start" "$mark" "气体名称"
 
-# Orca hears every key before the program does, and answers each in turn: keys come no faster
-# than it answers them on a loaded machine.
-keys() { xdotool key --delay 150 "$@"; }
+# Orca hears every key before the program does: Qt's accessibility bridge holds each key back
+# until Orca has answered it, for a short while at most, and then hands on the keys it
+# holds to the control that had the focus when they came. Keys sent faster than their effects
+# on a starved machine go to a control that the keys before them were to leave, or come after
+# keys sent after them. So each key goes alone, and the next only once its effect is seen.
+# `press KEY WHAT CHECK...` presses KEY and waits until CHECK... holds, where the checks read
+# what was said since the key from $mark; WHAT names the effect.
+press() {
+    local key=$1 what=$2
+    shift 2
+    mark=$(spoken_count)
+    : >"$work/holds.err"
+    xdotool key "$key"
+    wait_until 20 "$@" ||
+        fail "$key, for $what: $(cat "$work/holds.err") Orca said: $(sent_to_speech | tail -n +"$((mark + 1))" | tr '\n' '|')"
+}
+heard() { heard_since "$mark" "$@"; }
+# Whether a text sent since $mark is the row's name alone, as Orca tells a row it moved to.
+row_said() {
+    local line
+    while IFS= read -r line; do
+        [[ $line == "$1" || $line == "$1."* || $line == "$1 "* ]] && return 0
+    done < <(sent_to_speech | tail -n +"$((mark + 1))")
+    return 1
+}
+# Whether the gas or the temperature box holds the text, as the accessible text interface
+# tells; the python waits itself, for at most the seconds given, and says what the box held.
+holds() { "$python" "$here/expect_text.py" "$app_pid" "$1" "$2" "$((5 * time_scale))" >/dev/null 2>"$work/holds.err"; }
+# Types the characters into the temperature box one at a time, each once the last is there.
+type_temperature() {
+    local text='' c i
+    for ((i = 0; i < ${#1}; i++)); do
+        c=${1:i:1} text+=${1:i:1}
+        xdotool type "$c"
+        wait_until 20 holds temperature "$text" || fail "typing '$c': $(cat "$work/holds.err")"
+    done
+}
+
+# The list's rows, in the order the program lists its gases.
+mapfile -t rows < <("$program" --list | cut -f1)
+((${#rows[@]} == 156)) || fail "the program lists ${#rows[@]} gases, expected 156"
 # Opens the list, which opens at the row of the gas shown (`at`, none at first), goes to its
-# first or last row and `n` rows on from there, and picks that row with Return: few keys, as
-# every row passed is announced.
+# first or last row and `n` rows on from there, each row's name heard before the next key, and
+# picks that row with Return: few keys, as every row passed is announced.
 # The list's focus is on that row, or on the list itself when there is none. Orca 43 announces
 # the list with its size ("List with 156 items") either way. Orca 48 takes a combo box's list
 # for layout only (its AXUtilities: "is inside combo box") and speaks it only when the list
 # itself has the focus; else it says the row alone ("丙烷."). Either is the list opened.
 pick_row() {
-    local at=$1 from=$2 direction=$3 n=$4 opened opened_as='List with 156 items\.?'
+    local at=$1 from=$2 direction=$3 n=$4 opened_as='List with 156 items\.?' row step=1
     [[ -z $at ]] || opened_as+="|$at\\."
-    opened=$(spoken_count)
-    keys alt+Down
-    list_opened() { heard_line_since "$opened" "$opened_as"; }
-    wait_until 20 list_opened ||
-        fail "the list opened: Orca never said '$opened_as'; it said: $(sent_to_speech | tail -n +"$((opened + 1))" | tr '\n' '|')"
-    keys "$from"
-    if ((n > 0)); then
-        # shellcheck disable=SC2046
-        keys $(printf "$direction %.0s" $(seq "$n"))
+    list_opened() { heard_line_since "$mark" "$opened_as"; }
+    press alt+Down "the list opened ('$opened_as')" list_opened
+    if [[ $from == End ]]; then
+        row=$((${#rows[@]} - 1)) step=-1
+    else
+        row=0
     fi
-    keys Return
+    press "$from" "its row ${rows[row]}" row_said "${rows[row]}"
+    for ((; n > 0; n--)); do
+        row=$((row + step))
+        press "$direction" "its row ${rows[row]}" row_said "${rows[row]}"
+    done
+    press Return "${rows[row]} in the gas box" holds gas "${rows[row]}"
 }
 
 # The calculate button is in no Tab order: a screen-reader user reaches it with the screen
@@ -169,20 +211,20 @@ pick_row() {
 press_calculate() { "$python" "$here/press_action.py" "$app_pid" "计算" || fail "计算 could not be pressed"; }
 
 step "丙烷 picked in the list, Tab, 20"
-mark=$(spoken_count)
+picked=$(spoken_count)
 pick_row "" End Up 27
-expect_heard "丙烷 picked" "$mark" "丙烷"
-mark=$(spoken_count)
-keys Tab
-expect_heard "the temperature box" "$mark" "温度"
-xdotool type --delay 30 20
+expect_heard "丙烷 picked" "$picked" "丙烷"
+press Tab "the temperature box" heard "温度"
+type_temperature 20
 
 step "Return in the temperature box, then Tab: no result is spoken"
-mark=$(spoken_count)
-keys Return Tab
-expect_heard "back in the gas box" "$mark" "丙烷" "combo box"
-if sent_to_speech | tail -n +"$((mark + 1))" | grep -q -e "0\.501" -e "充装系数"; then
-    fail "Return spoke a result: $(sent_to_speech | tail -n +"$((mark + 1))" | tr '\n' '|')"
+# Return has no effect to wait for; the Tab after it goes to the same box, to which the bridge
+# hands on the keys in their order.
+since_return=$(spoken_count)
+xdotool key Return
+press Tab "back in the gas box" heard "丙烷" "combo box"
+if sent_to_speech | tail -n +"$((since_return + 1))" | grep -q -e "0\.501" -e "充装系数"; then
+    fail "Return spoke a result: $(sent_to_speech | tail -n +"$((since_return + 1))" | tr '\n' '|')"
 fi
 
 step "计算 pressed"
@@ -191,13 +233,11 @@ press_calculate
 expect_heard "丙烷 at 20" "$mark" "0.501" "0.48"
 
 step "乙炔 picked in the list, Tab, 40, 计算 pressed, and pressed again"
-mark=$(spoken_count)
+picked=$(spoken_count)
 pick_row 丙烷 Home Down 6
-expect_heard "乙炔 picked" "$mark" "乙炔"
-mark=$(spoken_count)
-keys Tab
-expect_heard "the temperature box" "$mark" "温度"
-xdotool type --delay 30 40
+expect_heard "乙炔 picked" "$picked" "乙炔"
+press Tab "the temperature box" heard "温度"
+type_temperature 40
 mark=$(spoken_count)
 press_calculate
 expect_heard "乙炔 at 40" "$mark" "高于临界"
@@ -210,22 +250,26 @@ expect_heard "乙炔 at 40 again" "$mark" "高于临界"
 stop_pid "$app_pid"
 app_pid=''
 stop_orca
-grep -a 'SPEECH OUTPUT:' "$work/orca.log" >"$work/spoken" || fail "Orca's debug file has no SPEECH OUTPUT line"
-echo "-- Orca's SPEECH OUTPUT lines:"
+# The text of each SPEECH OUTPUT line, without its time stamp and the details Orca adds after
+# the quoted text (" {'established': False}"): a check of what was spoken reads nothing else.
+grep -a 'SPEECH OUTPUT:' "$work/orca.log" |
+    sed -e "s/^.*SPEECH OUTPUT: '//" -e "s/' *{[^{}]*}[[:space:]]*\$//" -e "s/'[[:space:]]*\$//" >"$work/spoken" ||
+    fail "Orca's debug file has no SPEECH OUTPUT line"
+echo "-- what Orca's SPEECH OUTPUT lines say:"
 sed 's/^/   /' "$work/spoken"
-# The cases in the order they were asked for, each in one line of Orca's.
+# The cases in the order they were asked for, each in one text of Orca's.
 expect_spoken_in_order() {
     local rest=$work/spoken pattern
     cp "$rest" "$work/rest"
     for pattern in "$@"; do
         local n
         n=$(grep -n -m1 -- "$pattern" "$work/rest" | cut -d: -f1) ||
-            fail "Orca's debug file has no SPEECH OUTPUT line matching '$pattern' after the ones before"
+            fail "Orca spoke nothing matching '$pattern' after the texts before"
         tail -n +"$((n + 1))" "$work/rest" >"$work/rest.next"
         mv "$work/rest.next" "$work/rest"
     done
 }
-expect_spoken_in_order "'液化气体密度计算" "0\.501.*0\.48" "高于临界" "高于临界"
+expect_spoken_in_order "^液化气体密度计算" "0\.501.*0\.48" "高于临界" "高于临界"
 # One result for 丙烷, the press's: Return told none.
 [[ $(grep -c "0\.501" "$work/spoken") -eq 1 ]] || fail "Orca spoke 0.501 more than once"
 ! grep -q "Form1" "$work/spoken" || fail "Orca spoke the window's title Form1"

@@ -31,8 +31,7 @@ stop_compositor() {
     wm_pid='' xwayland='' xwayland_auth=''
 }
 # The processes whose parent is $1. The kernel lists a process's children; reading the parent of
-# every process instead takes a fraction of a second on a busy machine, which a wait that tries
-# every 50 ms would multiply into minutes.
+# every process instead takes a fraction of a second on a busy machine, for each try of a wait.
 children_of() {
     [[ -d /proc/$1 ]] || return 0
     local lists=(/proc/"$1"/task/*/children)
