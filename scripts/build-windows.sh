@@ -12,7 +12,9 @@
 #   --qt-only  only install what is missing and build (or reuse) the Qt for Windows: CI does this
 #              at the lowest priority while the other suites run
 # Environment: LGC_CACHE_DIR, where the Qt for Windows is kept
-# (default /var/cache/liquefied-gas-calculator-windows); LGC_JOBS, parallel jobs (default 6).
+# (default /var/cache/liquefied-gas-calculator-windows); LGC_JOBS, parallel jobs (default 6);
+# LGC_HOST_BUILD, a configured native build tree of this checkout (e.g. build/dev) to build the
+# packers and the Linux program in, instead of a tree of their own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -35,8 +37,15 @@ mkdir -p "$out"
 # The packers run while the Windows build runs, so they are built for this machine first; the
 # Linux program built with them is what the Windows one is compared with.
 say "building the host tools"
-cmake -S . -B "$out/host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLGC_BUILD_TESTS=OFF \
-    >"$out/host-configure.log" 2>&1 || { cat "$out/host-configure.log" >&2; fail "configure of the host tools"; }
+if [[ -n ${LGC_HOST_BUILD:-} && -f ${LGC_HOST_BUILD}/CMakeCache.txt ]]; then
+    # A build tree of this checkout the machine has already built (CI's own): host/ names it.
+    rm -rf "$out/host"
+    ln -s "$(realpath "$LGC_HOST_BUILD")" "$out/host"
+else
+    [[ -L $out/host ]] && rm -f "$out/host"
+    cmake -S . -B "$out/host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLGC_BUILD_TESTS=OFF \
+        >"$out/host-configure.log" 2>&1 || { cat "$out/host-configure.log" >&2; fail "configure of the host tools"; }
+fi
 cmake --build "$out/host" --parallel "$jobs" \
     --target lgc_picture_packer lgc_run_length_packer liquefied-gas-calculator >/dev/null \
     || fail "build of the host tools"
