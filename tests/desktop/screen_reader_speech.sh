@@ -223,7 +223,8 @@ step "Return in the temperature box, then Tab: no result is spoken"
 since_return=$(spoken_count)
 xdotool key Return
 press Tab "back in the gas box" heard "丙烷" "combo box"
-if sent_to_speech | tail -n +"$((since_return + 1))" | grep -q -e "0\.501" -e "充装系数"; then
+# Read whole first: under pipefail, grep -q leaving early would break the pipe and hide a result.
+if grep -q -e "0\.501" -e "充装系数" <<<"$(sent_to_speech | tail -n +"$((since_return + 1))")"; then
     fail "Return spoke a result: $(sent_to_speech | tail -n +"$((since_return + 1))" | tr '\n' '|')"
 fi
 
