@@ -71,62 +71,83 @@ done
 # ---- the test programs -----------------------------------------------------------------------
 
 # Runs one test program directly, with Qt Test's own log file, since a Windows program started
-# by Wine keeps its standard output for itself when it is no console program.
+# by Wine keeps its standard output for itself when it is no console program. The log is named
+# after the test, or after the second argument.
+# About one start in a few thousand fails under Wine: the program ends at once with status 1,
+# having written nothing. Only such a start, one that left no log, is tried again, up to three
+# times, each retry said and counted; a program that started gave its answer, which stands.
+# The test programs start the programs they test through the harness of
+# tests/support/program_run.h, which does the same for each of those starts.
+shell_start_retries=0
 run_windows_test() {
-    local test=$1 status=0 totals
-    LGC_TEST_DATA_DIR=$root/tests/data wine "$cross/$test.exe" \
-        -o "$(windows_path "$work/$test.txt"),txt" >"$work/$test.out" 2>&1 || status=$?
-    totals=$(grep '^Totals:' "$work/$test.txt" 2>/dev/null || echo "no totals")
-    echo "   $test: $totals"
+    local test=$1 log=${2:-$1} status totals try
+    for try in 1 2 3; do
+        rm -f "$work/$log.txt"
+        status=0
+        LGC_TEST_DATA_DIR=$root/tests/data wine "$cross/$test.exe" \
+            -o "$(windows_path "$work/$log.txt"),txt" >"$work/$log.out" 2>&1 || status=$?
+        [[ $status -ne 0 && ! -e $work/$log.txt && $try -lt 3 ]] || break
+        shell_start_retries=$((shell_start_retries + 1))
+        echo "   $test did not start (status $status, no log written); trying again (try $((try + 1)) of 3)" >&2
+        sleep 0.2
+    done
+    totals=$(grep '^Totals:' "$work/$log.txt" 2>/dev/null || echo "no totals")
+    echo "   $log: $totals"
     if [[ $status -ne 0 ]]; then
-        grep -E -A 4 '^(FAIL|XPASS)' "$work/$test.txt" | head -n 40 >&2 || true
-        echo "   $test ended with status $status" >&2
+        grep -E -A 4 '^(FAIL|XPASS)' "$work/$log.txt" | head -n 60 >&2 || true
+        echo "   $log ended with status $status" >&2
         return 1
     fi
 }
 
-step "the core's and the command line's tests, built for Windows"
+step "the core's and the command line's tests and the test harness's, built for Windows"
 for test in tst_gas_table tst_calculation tst_number_text tst_reference_densities \
-    tst_command_line tst_command_line_console; do
-    # A failed run is shown whole and run once more: under Wine a program that starts others
-    # (the command-line tests start the program for every row) was seen, rarely, to get a
-    # wrong status from one of them. A fault of the program fails the second run as well.
-    if ! run_windows_test "$test"; then
-        echo "   $test failed; running it once more:" >&2
-        run_windows_test "$test" || fail "$test failed twice"
-    fi
+    tst_program_run tst_command_line tst_command_line_console; do
+    run_windows_test "$test" || fail "$test failed"
 done
 
 # ---- the command line, byte for byte -----------------------------------------------------------
 
 step "the command line answers byte for byte as the Linux program, in both Windows programs"
-compare_runs() {
-    local exe=$1
+# A table of the Linux program's answers, which the Windows test program tst_answers_as_linux
+# reads: each Windows program listed in `programs` must give each row's status and both streams
+# byte for byte. It starts them through the test harness, so that a start Wine failed is tried
+# again and not read as an answer. QProcess joins the arguments into one Windows command line
+# which the programs split again; the row with blanks and quotes shows, in the message it
+# repeats, that the argument arrived whole, as it does from wine's own command line.
+answer_rows=0
+add_answer() { # add_answer TABLE ARGUMENT...
+    local table=$1 status=0
     shift
-    local linux_status=0 windows_status=0
-    LC_ALL=C.UTF-8 "$linux_program" "$@" >"$work/linux.out" 2>"$work/linux.err" || linux_status=$?
-    wine "$cross/$exe" "$@" >"$work/windows.out" 2>"$work/windows.err" || windows_status=$?
-    [[ $windows_status -eq $linux_status ]] ||
-        fail "$exe $*: exit status $windows_status, the Linux program's $linux_status"
-    cmp -s "$work/linux.out" "$work/windows.out" ||
-        fail "$exe $*: standard output differs: $(cmp "$work/linux.out" "$work/windows.out" 2>&1 | head -n 1)"
-    cmp -s "$work/linux.err" "$work/windows.err" ||
-        fail "$exe $*: standard error differs: $(head -c 300 "$work/windows.err")"
+    answer_rows=$((answer_rows + 1))
+    if [[ $# -gt 0 ]]; then printf '%s\0' "$@"; fi >"$table/$answer_rows.args"
+    LC_ALL=C.UTF-8 "$linux_program" "$@" >"$table/$answer_rows.out" 2>"$table/$answer_rows.err" ||
+        status=$?
+    echo "$status" >"$table/$answer_rows.status"
 }
+answers=$work/answers
+mkdir -p "$answers"
 for exe in liquefied-gas-calculator-cli.exe liquefied-gas-calculator.exe; do
-    compare_runs "$exe" --list
-    compare_runs "$exe" --table --gas 丙烷 --from -40 --to 60 --step 5
-    compare_runs "$exe" --table --gas 乙炔 --from 20 --to 60 --step 15.17
-    compare_runs "$exe" --gas 丙烷 --temperature 20
-    compare_runs "$exe" --gas 乙炔 --temperature 40
-    compare_runs "$exe" --gas 氦气 --temperature 20
-    compare_runs "$exe" --gas 丙烷 --temperature ２０．５
-    compare_runs "$exe" --table --gas 丙烷 --from -100 --to 0 --step 0.01
-    compare_runs "$exe" --step 0 --table --gas 丙烷 --from 0 --to 1
-    compare_runs "$exe" "an argument with blanks and \"quotes\""
-    compare_runs "$exe" --help
-    compare_runs "$exe" --version
-done
+    windows_path "$cross/$exe"
+    echo
+done >"$answers/programs"
+add_answer "$answers" --list
+add_answer "$answers" --table --gas 丙烷 --from -40 --to 60 --step 5
+add_answer "$answers" --table --gas 乙炔 --from 20 --to 60 --step 15.17
+add_answer "$answers" --gas 丙烷 --temperature 20
+add_answer "$answers" --gas 乙炔 --temperature 40
+add_answer "$answers" --gas 氦气 --temperature 20
+add_answer "$answers" --gas 丙烷 --temperature ２０．５
+add_answer "$answers" --table --gas 丙烷 --from -100 --to 0 --step 0.01
+add_answer "$answers" --step 0 --table --gas 丙烷 --from 0 --to 1
+add_answer "$answers" "an argument with blanks and \"quotes\""
+add_answer "$answers" --help
+add_answer "$answers" --version
+# The row reaches the program as one argument only if its message names it whole.
+grep -qF "unexpected argument 'an argument with blanks and \"quotes\"'" "$answers/10.err" ||
+    fail "the Linux program's answer to the row with blanks and quotes: $(cat "$answers/10.err")"
+LGC_ANSWERS_DIR=$(windows_path "$answers") run_windows_test tst_answers_as_linux ||
+    fail "the Windows programs do not answer as the Linux program"
 
 step "on a console the text goes out as characters"
 # script(1) gives the program a terminal, which Wine turns into a console.
@@ -300,7 +321,15 @@ wine reg query "$key" /v QuietUninstallString >/dev/null 2>&1 || fail "no QuietU
 strings -el "$folder/liquefied-gas-calculator-cli.exe" | grep -qx 'Liquefied Gas Density Calculator, command line' ||
     fail "no file description in the command-line program"
 strings -el "$folder/liquefied-gas-calculator.exe" | grep -qx '1.0.0' || fail "no version in the program"
-[[ $(wine "$folder/liquefied-gas-calculator-cli.exe" --gas 丙烷 --temperature 20) == $'丙烷\t20\t0.501\t0.48' ]] ||
+# The installed command line calculates, through the same harness as the built programs.
+installed=$work/installed-answers
+mkdir -p "$installed"
+windows_path "$folder/liquefied-gas-calculator-cli.exe" >"$installed/programs"
+answer_rows=0
+add_answer "$installed" --gas 丙烷 --temperature 20
+[[ $(cat "$installed/1.status") == 0 && $(cat "$installed/1.out") == $'丙烷\t20\t0.501\t0.48' ]] ||
+    fail "the Linux program's answer to --gas 丙烷 --temperature 20: $(cat "$installed/1.out")"
+LGC_ANSWERS_DIR=$(windows_path "$installed") run_windows_test tst_answers_as_linux installed-answers ||
     fail "the installed command line does not calculate"
 
 # The uninstaller copies itself away and runs from there, so its own start returns at once.
@@ -309,4 +338,8 @@ removed() { [[ ! -e $folder && ! -e $menu_entry ]]; }
 wait_until 30 removed || fail "left behind: $(ls -A "$folder" 2>/dev/null | tr '\n' ' ')"
 wait_until 10 eval '! wine reg query "$key" >/dev/null 2>&1' || fail "the Add/Remove Programs entry stayed"
 
+# How often a start failed and was tried again: by the shell, and by the harness in the test
+# programs (each retry is a line of their logs).
+harness_retries=$(cat "$work"/*.txt | grep -c 'program_run: could not start' || true)
+echo "   start retries: $shell_start_retries of test programs, $harness_retries in the test programs"
 echo "PASS"
