@@ -82,16 +82,18 @@ QProcessEnvironment EnvironmentWithoutDesktop() {
 
 ProgramRun RunProgramIn(const QProcessEnvironment& env, const QString& program,
                         const QStringList& arguments, const RunOptions& options) {
-    ProgramRun run;
+    QStringList failedStarts;
     for (int tried = 1;; ++tried) {
-        run = TryOnce(env, program, arguments, options.seconds);
+        ProgramRun run = TryOnce(env, program, arguments, options.seconds);
         run.tries = tried;
+        run.failedStarts = failedStarts;
         // A program that started gave its answer, right or wrong: running it again could
         // only hide a fault.
         if (run.end != RunEnd::NotStarted || tried >= options.tries) {
             return run;
         }
         ++retries;
+        failedStarts.append(run.problem);
         qInfo().noquote() << "program_run:" << run.problem + "; trying again (try" << tried + 1
                           << "of" << QString::number(options.tries) + ")";
         QThread::msleep(ulong(options.pauseMs) * ulong(tried));

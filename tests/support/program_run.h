@@ -27,8 +27,9 @@ struct ProgramRun {
     QByteArray errBytes;
     QString out; // the same bytes read as UTF-8
     QString err;
-    int tries = 0;   // the starts tried; the run is the last one's
-    QString problem; // what went wrong, as a test's message says it; empty when it exited
+    int tries = 0;            // the starts tried; the run is the last one's
+    QStringList failedStarts; // what each try before the last said, each a start that failed
+    QString problem;          // what went wrong, as a test's message says it; empty when it exited
 
     bool Exited() const { return end == RunEnd::Exited; }
 };

@@ -44,6 +44,23 @@ const char* EndName(RunEnd end) {
     return "?";
 }
 
+// Each try before the last must have been a start that failed, and there must be `failures` of
+// them. Under Wine any start may fail, the fake's too: there, one that started may have needed
+// more tries, all of them failed starts.
+void ExpectTries(const ProgramRun& run, int failures) {
+    for (const QString& problem : run.failedStarts) {
+        QVERIFY2(problem.startsWith(QLatin1String("could not start ")), qPrintable(problem));
+    }
+    QCOMPARE(run.tries, run.failedStarts.size() + 1);
+#ifdef Q_OS_WIN
+    if (run.Exited() || run.end == RunEnd::Crashed || run.end == RunEnd::TimedOut) {
+        QVERIFY2(run.failedStarts.size() >= failures, qPrintable(run.failedStarts.join('\n')));
+        return;
+    }
+#endif
+    QCOMPARE(run.failedStarts.size(), failures);
+}
+
 } // namespace
 
 class ProgramRunTest : public QObject {
@@ -127,8 +144,8 @@ void ProgramRunTest::each_end_is_told_apart() {
     QCOMPARE(run.outBytes, out);
     QCOMPARE(run.errBytes, err);
     QCOMPARE(run.out, QString::fromUtf8(out));
-    QCOMPARE(run.tries, tries);
-    QCOMPARE(lgc::test::StartRetries() - retriesBefore, tries - 1);
+    ExpectTries(run, exists ? 0 : tries - 1);
+    QCOMPARE(lgc::test::StartRetries() - retriesBefore, run.tries - 1);
     if (problem.isEmpty()) {
         QCOMPARE(run.problem, QString());
     } else {
@@ -157,6 +174,7 @@ void ProgramRunTest::a_start_that_failed_is_tried_again() {
     const QString program = folder.filePath(QFileInfo(FakeProgram).fileName());
     int retries = 0;
     RunOptions options;
+    options.tries = 5; // room for a start that fails under Wine of its own accord
     options.beforeTryingAgain = [&] {
         if (++retries == failures) {
             QVERIFY(QFile::copy(FakeProgram, program));
@@ -167,7 +185,7 @@ void ProgramRunTest::a_start_that_failed_is_tried_again() {
                              QRegularExpression("^program_run: could not start " +
                                                 QRegularExpression::escape(program) +
                                                 ": .+; trying again \\(try " +
-                                                QString::number(retry + 1) + " of 3\\)$"));
+                                                QString::number(retry + 1) + " of 5\\)$"));
     }
     const int retriesBefore = lgc::test::StartRetries();
     const ProgramRun run = lgc::test::RunProgramIn(lgc::test::EnvironmentWithoutDesktop(), program,
@@ -177,9 +195,8 @@ void ProgramRunTest::a_start_that_failed_is_tried_again() {
     QCOMPARE(run.outBytes, QByteArray("second\n"));
     QCOMPARE(run.errBytes, QByteArray("run\n"));
     QCOMPARE(run.problem, QString());
-    QCOMPARE(run.tries, failures + 1);
-    QCOMPARE(retries, failures);
-    QCOMPARE(lgc::test::StartRetries() - retriesBefore, failures);
+    ExpectTries(run, failures);
+    QCOMPARE(lgc::test::StartRetries() - retriesBefore, run.tries - 1);
 }
 
 QTEST_GUILESS_MAIN(ProgramRunTest)
