@@ -44,20 +44,26 @@ QStringList Arguments(const QByteArray& text) {
     return arguments;
 }
 
-// The argument list as a shell would show it, each argument quoted where it needs it.
+// The argument list as a shell would show it, each argument quoted where it needs it, and
+// every character beyond ASCII as \uXXXX: the log of a Windows test program keeps no other.
 QString Shown(const QStringList& arguments) {
     QStringList shown;
     for (const QString& argument : arguments) {
-        const bool plain = !argument.isEmpty() && !argument.contains(QLatin1Char(' ')) &&
-                           !argument.contains(QLatin1Char('"')) &&
-                           !argument.contains(QLatin1Char('\''));
-        shown.append(plain ? argument : "'" + QString(argument).replace("'", "'\\''") + "'");
+        QString text;
+        for (const QChar c : argument) {
+            text += c.unicode() < 0x7f
+                        ? QString(c)
+                        : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar('0'));
+        }
+        const bool plain = !text.isEmpty() && !text.contains(QLatin1Char(' ')) &&
+                           !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\''));
+        shown.append(plain ? text : "'" + text.replace("'", "'\\''") + "'");
     }
     return shown.join(QLatin1Char(' '));
 }
 
-// Up to 20 bytes either side of `at`, with the control characters escaped, to show where two
-// texts part.
+// Up to 20 bytes either side of `at`, to show where two texts part: printable ASCII as it is,
+// every other byte escaped, since the log of a Windows test program keeps no other characters.
 QString Around(const QByteArray& text, qsizetype at) {
     const qsizetype from = qMax<qsizetype>(0, at - 20);
     QByteArray shown;
@@ -69,13 +75,13 @@ QString Around(const QByteArray& text, qsizetype at) {
             shown += "\\r";
         } else if (c == '\t') {
             shown += "\\t";
-        } else if (byte < 0x20 || byte == 0x7f) {
+        } else if (byte < 0x20 || byte >= 0x7f) {
             shown += "\\x" + QByteArray::number(byte, 16).rightJustified(2, '0');
         } else {
             shown += c;
         }
     }
-    return "\"" + QString::fromUtf8(shown) + "\"";
+    return "\"" + QString::fromLatin1(shown) + "\"";
 }
 
 // Empty when the texts are equal; else which stream, the first byte that differs and the bytes
