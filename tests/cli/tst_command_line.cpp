@@ -397,6 +397,7 @@ void CommandLineTest::answers_without_a_display() {
 #endif
 
     const Run run = RunProgram(arguments, locale);
+    QVERIFY2(run.Exited(), qPrintable(run.problem));
     QCOMPARE(run.status, status);
     QVERIFY2(FullMatch(out, run.out), qPrintable("standard output:\n" + run.out));
     QVERIFY2(FullMatch(err, run.err), qPrintable("standard error:\n" + run.err));
@@ -405,6 +406,7 @@ void CommandLineTest::answers_without_a_display() {
 // Too long for one regular expression: the rows are counted. One row more is refused (above).
 void CommandLineTest::the_largest_chart_has_ten_thousand_rows() {
     const Run run = RunProgram(Chart("丙烷", "-100", "-0.001", "0.01"), "C");
+    QVERIFY2(run.Exited(), qPrintable(run.problem));
     QCOMPARE(run.status, 0);
     QCOMPARE(run.err, QString());
     const QStringList lines = run.out.split(QLatin1Char('\n'));
@@ -443,6 +445,7 @@ void CommandLineTest::a_named_desktop_that_does_not_answer() {
     QVERIFY(runtime.isValid());
     const Run run = RunProgram({}, QStringLiteral("C.UTF-8"),
                                QStringList{"XDG_RUNTIME_DIR=" + runtime.path()} + settings);
+    QVERIFY2(run.Exited(), qPrintable(run.problem));
     QCOMPARE(run.status, 1);
     QCOMPARE(run.out, QString());
     QCOMPARE(run.err, "liquefied-gas-calculator: 本程序需要图形桌面 / needs a graphical desktop "
@@ -466,7 +469,8 @@ void CommandLineTest::messages_on_the_way_to_a_desktop_are_passed_on() {
     QProcess process;
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(LGC_PROGRAM), QStringList{});
-    QVERIFY(process.waitForStarted());
+    QVERIFY2(process.waitForStarted(30000),
+             qPrintable("could not start " LGC_PROGRAM ": " + process.errorString()));
     const QByteArray warning = "Could not load the Qt platform plugin \"wayland\"";
     QByteArray err;
     QDeadlineTimer deadline(30000);

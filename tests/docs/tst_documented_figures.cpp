@@ -112,6 +112,7 @@ void DocumentedFiguresTest::the_readme_examples_print_what_it_shows() {
             shown += lines[++i] + "\n";
         }
         const Run run = RunProgram(command.captured(1).split(QLatin1Char(' '), Qt::SkipEmptyParts));
+        QVERIFY2(run.Exited(), qPrintable(run.problem));
         QString printed = run.out + run.err;
         if (!command.captured(2).isEmpty()) {
             printed = printed.section(QLatin1Char('\n'), 0, command.captured(2).toInt() - 1) + "\n";
@@ -203,6 +204,7 @@ void DocumentedFiguresTest::the_accuracy_figures_are_the_documents() {
 // The README's and the package's "156" is the number of lines --list prints.
 void DocumentedFiguresTest::the_number_of_gases_is_the_lists() {
     const Run list = RunProgram({QStringLiteral("--list")});
+    QVERIFY2(list.Exited(), qPrintable(list.problem));
     QCOMPARE(list.status, 0);
     const QString count = QString::number(list.out.count(QLatin1Char('\n')));
     const QString readme = ReadSource("README.md").simplified();
@@ -227,6 +229,7 @@ void DocumentedFiguresTest::the_manual_pages_message_example_is_the_programs() {
     const QStringList arguments =
         example.captured(1).replace(QStringLiteral("\\-"), QStringLiteral("-")).split(' ');
     const Run run = RunProgram(arguments);
+    QVERIFY2(run.Exited(), qPrintable(run.problem));
     QCOMPARE(run.status, 1);
     QCOMPARE(run.err, example.captured(2) + "\n");
 }

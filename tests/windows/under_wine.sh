@@ -26,6 +26,28 @@ require_tools wine wineserver Xvfb openbox xdotool xmodmap xprop xwininfo import
 # A prefix of the test's own, without the offers to download Mono and Gecko.
 export WINEPREFIX=$work/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 mkdir -p "$WINEPREFIX"
+
+# About one start in a few thousand fails under Wine before the program runs: wine ends with
+# status 1 at once, having written nothing. Runs COMMAND (wine, or what runs wine) with its
+# output in LOG and tries again only such a start: status 1, nothing in LOG, and no MARK (a file
+# the program makes whenever it runs; '' for none). Up to three tries, each retry said and
+# counted; a program that ran gave its answer, which stands.
+shell_start_retries=0
+wine_started() { # wine_started LOG MARK COMMAND...
+    local log=$1 mark=$2 status try
+    shift 2
+    for try in 1 2 3; do
+        status=0
+        "$@" >"$log" 2>&1 || status=$?
+        if [[ $status -ne 1 || -s $log || $try -eq 3 ]] || [[ -n $mark && -e $mark ]]; then
+            return "$status"
+        fi
+        shell_start_retries=$((shell_start_retries + 1))
+        echo "   did not start: $*: status 1, nothing written; trying again (try $((try + 1)) of 3)" >&2
+        sleep 0.2
+    done
+}
+
 wineserver_pid=''
 # One server for the whole run, started here with its output going to its own log. A server
 # that Wine starts on demand inherits the output of the program that started it and keeps it
@@ -34,10 +56,12 @@ wineserver_pid=''
 start_wine() {
     wineserver -f -p >"$work/wineserver.log" 2>&1 &
     wineserver_pid=$!
-    wine wineboot --init >"$work/wineboot.log" 2>&1 || fail "wineboot: $(tail -n 5 "$work/wineboot.log")"
+    wine_started "$work/wineboot.log" '' wine wineboot --init ||
+        fail "wineboot: $(tail -n 5 "$work/wineboot.log")"
     # Windows shows a window's contents while it is dragged; Wine's default is an outline.
-    wine reg add 'HKCU\Control Panel\Desktop' /v DragFullWindows /t REG_SZ /d 1 /f \
-        >>"$work/wineboot.log" 2>&1 || fail "could not set DragFullWindows"
+    wine_started "$work/reg-add.log" '' \
+        wine reg add 'HKCU\Control Panel\Desktop' /v DragFullWindows /t REG_SZ /d 1 /f ||
+        fail "could not set DragFullWindows: $(cat "$work/reg-add.log")"
 }
 # Ends what runs in this prefix (its own services too), then its server.
 stop_wine() {
@@ -71,67 +95,78 @@ done
 # ---- the test programs -----------------------------------------------------------------------
 
 # Runs one test program directly, with Qt Test's own log file, since a Windows program started
-# by Wine keeps its standard output for itself when it is no console program.
+# by Wine keeps its standard output for itself when it is no console program. The log is named
+# after the test, or after the second argument; a test program that ran always wrote it. The
+# test programs start the programs they test through tests/support/program_run.h, which tries
+# again, in the same way, only a start that failed.
 run_windows_test() {
-    local test=$1 status=0 totals
-    LGC_TEST_DATA_DIR=$root/tests/data wine "$cross/$test.exe" \
-        -o "$(windows_path "$work/$test.txt"),txt" >"$work/$test.out" 2>&1 || status=$?
-    totals=$(grep '^Totals:' "$work/$test.txt" 2>/dev/null || echo "no totals")
-    echo "   $test: $totals"
+    local test=$1 log=${2:-$1} status=0 totals
+    rm -f "$work/$log.txt"
+    LGC_TEST_DATA_DIR=$root/tests/data wine_started "$work/$log.out" "$work/$log.txt" \
+        wine "$cross/$test.exe" -o "$(windows_path "$work/$log.txt"),txt" || status=$?
+    totals=$(grep '^Totals:' "$work/$log.txt" 2>/dev/null || echo "no totals")
+    echo "   $log: $totals"
     if [[ $status -ne 0 ]]; then
-        grep -E -A 4 '^(FAIL|XPASS)' "$work/$test.txt" | head -n 40 >&2 || true
-        echo "   $test ended with status $status" >&2
+        grep -E -A 4 '^(FAIL|XPASS)' "$work/$log.txt" | head -n 60 >&2 || true
+        echo "   $log ended with status $status" >&2
         return 1
     fi
 }
 
-step "the core's and the command line's tests, built for Windows"
+step "the core's and the command line's tests and the test harness's, built for Windows"
 for test in tst_gas_table tst_calculation tst_number_text tst_reference_densities \
-    tst_command_line tst_command_line_console; do
-    # A failed run is shown whole and run once more: under Wine a program that starts others
-    # (the command-line tests start the program for every row) was seen, rarely, to get a
-    # wrong status from one of them. A fault of the program fails the second run as well.
-    if ! run_windows_test "$test"; then
-        echo "   $test failed; running it once more:" >&2
-        run_windows_test "$test" || fail "$test failed twice"
-    fi
+    tst_program_run tst_command_line tst_command_line_console; do
+    run_windows_test "$test" || fail "$test failed"
 done
 
 # ---- the command line, byte for byte -----------------------------------------------------------
 
 step "the command line answers byte for byte as the Linux program, in both Windows programs"
-compare_runs() {
-    local exe=$1
+# A table of the Linux program's answers, which the Windows test program tst_answers_as_linux
+# reads: each Windows program listed in `programs` must give each row's status and both streams
+# byte for byte. It starts them through the test harness, so that a start Wine failed is tried
+# again and not read as an answer. QProcess joins the arguments into one Windows command line
+# which the programs split again; the row with blanks and quotes shows, in the message it
+# repeats, that the argument arrived whole, as it does from wine's own command line.
+answer_rows=0
+add_answer() { # add_answer TABLE ARGUMENT...
+    local table=$1 status=0
     shift
-    local linux_status=0 windows_status=0
-    LC_ALL=C.UTF-8 "$linux_program" "$@" >"$work/linux.out" 2>"$work/linux.err" || linux_status=$?
-    wine "$cross/$exe" "$@" >"$work/windows.out" 2>"$work/windows.err" || windows_status=$?
-    [[ $windows_status -eq $linux_status ]] ||
-        fail "$exe $*: exit status $windows_status, the Linux program's $linux_status"
-    cmp -s "$work/linux.out" "$work/windows.out" ||
-        fail "$exe $*: standard output differs: $(cmp "$work/linux.out" "$work/windows.out" 2>&1 | head -n 1)"
-    cmp -s "$work/linux.err" "$work/windows.err" ||
-        fail "$exe $*: standard error differs: $(head -c 300 "$work/windows.err")"
+    answer_rows=$((answer_rows + 1))
+    if [[ $# -gt 0 ]]; then printf '%s\0' "$@"; fi >"$table/$answer_rows.args"
+    LC_ALL=C.UTF-8 "$linux_program" "$@" >"$table/$answer_rows.out" 2>"$table/$answer_rows.err" ||
+        status=$?
+    echo "$status" >"$table/$answer_rows.status"
 }
+answers=$work/answers
+mkdir -p "$answers"
 for exe in liquefied-gas-calculator-cli.exe liquefied-gas-calculator.exe; do
-    compare_runs "$exe" --list
-    compare_runs "$exe" --table --gas 丙烷 --from -40 --to 60 --step 5
-    compare_runs "$exe" --table --gas 乙炔 --from 20 --to 60 --step 15.17
-    compare_runs "$exe" --gas 丙烷 --temperature 20
-    compare_runs "$exe" --gas 乙炔 --temperature 40
-    compare_runs "$exe" --gas 氦气 --temperature 20
-    compare_runs "$exe" --gas 丙烷 --temperature ２０．５
-    compare_runs "$exe" --table --gas 丙烷 --from -100 --to 0 --step 0.01
-    compare_runs "$exe" --step 0 --table --gas 丙烷 --from 0 --to 1
-    compare_runs "$exe" "an argument with blanks and \"quotes\""
-    compare_runs "$exe" --help
-    compare_runs "$exe" --version
-done
+    windows_path "$cross/$exe"
+    echo
+done >"$answers/programs"
+add_answer "$answers" --list
+add_answer "$answers" --table --gas 丙烷 --from -40 --to 60 --step 5
+add_answer "$answers" --table --gas 乙炔 --from 20 --to 60 --step 15.17
+add_answer "$answers" --gas 丙烷 --temperature 20
+add_answer "$answers" --gas 乙炔 --temperature 40
+add_answer "$answers" --gas 氦气 --temperature 20
+add_answer "$answers" --gas 丙烷 --temperature ２０．５
+add_answer "$answers" --table --gas 丙烷 --from -100 --to 0 --step 0.01
+add_answer "$answers" --step 0 --table --gas 丙烷 --from 0 --to 1
+add_answer "$answers" "an argument with blanks and \"quotes\""
+add_answer "$answers" --help
+add_answer "$answers" --version
+# The row reaches the program as one argument only if its message names it whole.
+grep -qF "unexpected argument 'an argument with blanks and \"quotes\"'" "$answers/10.err" ||
+    fail "the Linux program's answer to the row with blanks and quotes: $(cat "$answers/10.err")"
+LGC_ANSWERS_DIR=$(windows_path "$answers") run_windows_test tst_answers_as_linux ||
+    fail "the Windows programs do not answer as the Linux program"
 
 step "on a console the text goes out as characters"
 # script(1) gives the program a terminal, which Wine turns into a console.
-script -qec "wine '$cross/liquefied-gas-calculator-cli.exe' --gas 丙烷 --temperature 20" /dev/null \
-    >"$work/console.out" 2>&1 || fail "the console run failed: $(cat "$work/console.out")"
+wine_started "$work/console.out" '' \
+    script -qec "wine '$cross/liquefied-gas-calculator-cli.exe' --gas 丙烷 --temperature 20" /dev/null ||
+    fail "the console run failed: $(cat "$work/console.out")"
 # The console lays the tabs out as blanks.
 grep -qE '丙烷[[:space:]]+20[[:space:]]+0\.501[[:space:]]+0\.48' "$work/console.out" ||
     fail "the console showed: $(cat -A "$work/console.out" | head -n 5)"
@@ -283,7 +318,8 @@ folder="$WINEPREFIX/drive_c/Program Files/Liquefied Gas Density Calculator"
 menu_entry="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Liquefied Gas Density Calculator.lnk"
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\org.example.LiquefiedGasCalculator'
 status=0
-wine "$setup_program" /S >"$work/setup.log" 2>&1 || status=$?
+# It writes nothing; having run, it leaves at least its folder.
+wine_started "$work/setup.log" "$folder" wine "$setup_program" /S || status=$?
 [[ $status -eq 0 ]] || fail "the setup program ended with status $status"
 for file in liquefied-gas-calculator.exe liquefied-gas-calculator-cli.exe LICENSE.txt \
     OFL-1.1.txt data-accuracy.txt uninstall.exe; do
@@ -292,21 +328,45 @@ done
 cmp -s "$folder/liquefied-gas-calculator.exe" "$cross/liquefied-gas-calculator.exe" ||
     fail "the installed program is not the one built"
 [[ -f $menu_entry ]] || fail "no Start-menu entry"
-registry_value() { wine reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' | awk -v n="$1" '$1 == n {print $3}'; }
+registry_value() {
+    wine_started "$work/reg.log" '' wine reg query "$key" /v "$1" || true
+    tr -d '\r' <"$work/reg.log" | awk -v n="$1" '$1 == n {print $3}'
+}
 [[ $(registry_value DisplayVersion) == 1.0.0 ]] ||
     fail "Add/Remove Programs entry: DisplayVersion '$(registry_value DisplayVersion)'"
-wine reg query "$key" /v QuietUninstallString >/dev/null 2>&1 || fail "no QuietUninstallString"
+wine_started "$work/reg.log" '' wine reg query "$key" /v QuietUninstallString ||
+    fail "no QuietUninstallString: $(cat "$work/reg.log")"
 # The version resources, as UTF-16 texts in the programs.
 strings -el "$folder/liquefied-gas-calculator-cli.exe" | grep -qx 'Liquefied Gas Density Calculator, command line' ||
     fail "no file description in the command-line program"
 strings -el "$folder/liquefied-gas-calculator.exe" | grep -qx '1.0.0' || fail "no version in the program"
-[[ $(wine "$folder/liquefied-gas-calculator-cli.exe" --gas 丙烷 --temperature 20) == $'丙烷\t20\t0.501\t0.48' ]] ||
+# The installed command line calculates, through the same harness as the built programs.
+installed=$work/installed-answers
+mkdir -p "$installed"
+windows_path "$folder/liquefied-gas-calculator-cli.exe" >"$installed/programs"
+answer_rows=0
+add_answer "$installed" --gas 丙烷 --temperature 20
+[[ $(cat "$installed/1.status") == 0 && $(cat "$installed/1.out") == $'丙烷\t20\t0.501\t0.48' ]] ||
+    fail "the Linux program's answer to --gas 丙烷 --temperature 20: $(cat "$installed/1.out")"
+LGC_ANSWERS_DIR=$(windows_path "$installed") run_windows_test tst_answers_as_linux installed-answers ||
     fail "the installed command line does not calculate"
 
 # The uninstaller copies itself away and runs from there, so its own start returns at once.
-wine "$folder/uninstall.exe" /S >"$work/uninstall.log" 2>&1 || fail "the uninstaller did not start"
+wine_started "$work/uninstall.log" '' wine "$folder/uninstall.exe" /S ||
+    fail "the uninstaller did not start: $(cat "$work/uninstall.log")"
 removed() { [[ ! -e $folder && ! -e $menu_entry ]]; }
 wait_until 30 removed || fail "left behind: $(ls -A "$folder" 2>/dev/null | tr '\n' ' ')"
-wait_until 10 eval '! wine reg query "$key" >/dev/null 2>&1' || fail "the Add/Remove Programs entry stayed"
+# reg says so when it finds no key; a start that failed says nothing.
+entry_gone() {
+    local status=0
+    wine_started "$work/reg.log" '' wine reg query "$key" || status=$?
+    [[ $status -eq 1 && -s $work/reg.log ]]
+}
+wait_until 10 entry_gone || fail "the Add/Remove Programs entry stayed"
 
+# How often a start failed and was tried again: by the shell, and by the harness in the test
+# programs (each retry is a line of their logs).
+grep -h 'program_run: could not start' "$work"/*.txt >&2 || true
+harness_retries=$(cat "$work"/*.txt | grep -c 'program_run: could not start' || true)
+echo "   start retries: $shell_start_retries from the shell, $harness_retries in the test programs"
 echo "PASS"
