@@ -258,7 +258,23 @@ start() {
         wid=$(xdotool search --onlyvisible --pid "$app_pid" --name '^Form1$' 2>/dev/null | head -n1)
         [[ -n $wid ]]
     }
-    wait_until 15 window_found || fail "no window named Form1 appeared"
+    # A start on a busy 2-core machine (four tests at once beside a package installation) was
+    # seen to show no window within 15 s.
+    wait_until 30 window_found || fail "no window named Form1 appeared; $(program_state)"
+}
+# What became of the program started last: its status if it has ended, else its windows.
+program_state() {
+    local status=0 w windows=''
+    if gone "$app_pid"; then
+        wait "$app_pid" 2>/dev/null || status=$?
+        echo "the program has ended with status $status"
+        return
+    fi
+    for w in $(xdotool search --pid "$app_pid" 2>/dev/null); do
+        windows+=" $w '$(xdotool getwindowname "$w" 2>/dev/null)'"
+        xwininfo -id "$w" 2>/dev/null | grep -q 'Map State: IsViewable' && windows+=" (shown)"
+    done
+    echo "the program (pid $app_pid) still runs; its windows:${windows:- none}"
 }
 
 exited() { gone "$app_pid"; }

@@ -336,10 +336,13 @@ registry_value() {
     fail "Add/Remove Programs entry: DisplayVersion '$(registry_value DisplayVersion)'"
 wine_started "$work/reg.log" '' wine reg query "$key" /v QuietUninstallString ||
     fail "no QuietUninstallString: $(cat "$work/reg.log")"
-# The version resources, as UTF-16 texts in the programs.
-strings -el "$folder/liquefied-gas-calculator-cli.exe" | grep -qx 'Liquefied Gas Density Calculator, command line' ||
+# The version resources, as UTF-16 texts in the programs; read whole, since grep -q leaving at
+# its first match would break the pipe of a program still writing, which pipefail counts.
+grep -qx 'Liquefied Gas Density Calculator, command line' \
+    <<<"$(strings -el "$folder/liquefied-gas-calculator-cli.exe")" ||
     fail "no file description in the command-line program"
-strings -el "$folder/liquefied-gas-calculator.exe" | grep -qx '1.0.0' || fail "no version in the program"
+grep -qx '1.0.0' <<<"$(strings -el "$folder/liquefied-gas-calculator.exe")" ||
+    fail "no version in the program"
 # The installed command line calculates, through the same harness as the built programs.
 installed=$work/installed-answers
 mkdir -p "$installed"
