@@ -70,7 +70,7 @@ stop_wine() {
     stop_pid "$wineserver_pid"
     wineserver_pid=''
 }
-trap 'stop_wine; cleanup' EXIT
+trap 'stop_wine; stop_watchdog; cleanup' EXIT
 
 # A Windows path for a file of the test: Wine's drive Z: is the root of this system.
 windows_path() { printf 'Z:%s' "${1//\//\\}"; }
