@@ -4,6 +4,9 @@
 # on a fresh clone of a commit, with `CI=true bash .ci/run`, optionally pinned to some cores.
 # Nothing of this machine's installs, caches or builds reaches the run; a missing install step
 # fails here as it would on CI's next new machine. Each step's time is in the log.
+# The root shares the machine's network, and with it the abstract sockets X servers listen on,
+# which X clients try first: run no other X server beside it (no second run, no desktop tests),
+# or a test's program may reach another test's display of the same number.
 #
 # usage: scripts/ci-on-new-machine.sh [--cores LIST] [--keep] [COMMIT]   (as root)
 #   --cores LIST  taskset's CPU list for the whole run, e.g. 0,1 for a 2-core machine
