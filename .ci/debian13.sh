@@ -37,27 +37,13 @@ log() { echo "debian13 $(date -u +%T): $*" >&2; }
 
 if [[ -n $in_namespace ]]; then
     commit=$1
-    mounts=()
-    unmount_all() {
-        local i
-        for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do
-            umount "${mounts[i]}" 2>/dev/null || umount -l "${mounts[i]}" || true
-        done
-        mounts=()
-    }
+    source "$checkout/scripts/root-mounts.sh"
     trap unmount_all EXIT
     trap 'exit 129' HUP
     trap 'exit 130' INT
     trap 'exit 143' TERM
     # Nothing mounted here reaches the machine's own tree.
     mount --make-rprivate /
-    mount_at() { # mount_at TARGET MOUNT-ARGUMENTS...
-        local target=$root$1
-        shift
-        mkdir -p "$target"
-        mount "$@" "$target"
-        mounts+=("$target")
-    }
     mount_at /proc --bind /proc
     mount_at /sys --bind /sys
     mount_at /dev --bind /dev

@@ -17,22 +17,9 @@ set -euo pipefail
 if [[ ${1:-} == --in-namespace ]]; then
     shift
     root=$1 cores=$2
-    mounts=()
-    unmount_all() {
-        local i
-        for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do
-            umount "${mounts[i]}" 2>/dev/null || umount -l "${mounts[i]}" || true
-        done
-    }
+    source "$(dirname "$0")/root-mounts.sh"
     trap unmount_all EXIT
     mount --make-rprivate /
-    mount_at() { # mount_at TARGET MOUNT-ARGUMENTS...
-        mkdir -p "$root$1"
-        local target=$root$1
-        shift
-        mount "$@" "$target"
-        mounts+=("$target")
-    }
     # The root a mount of its own, as a machine's root is: what CI runs makes its mounts
     # private there (unshare --propagation), which fails on a directory that is no mount.
     mount_at / --bind "$root"
